@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Tools/drive/Driver.h"
+
+/// The families of commands, one source file each.
+namespace Drive {
+
+/// wait, clock, focus, back, allow-errors
+void AddTimeCommands(Driver& driver);
+
+/// tree, shot
+void AddLookCommands(Driver& driver);
+
+}  // namespace Drive

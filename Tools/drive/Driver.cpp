@@ -1,0 +1,83 @@
+#include "Tools/drive/Driver.h"
+
+#include <iostream>
+#include <utility>
+
+#include "Script/framework/Launch.h"
+#include "Tools/drive/Commands.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+constexpr double kDefaultPatience = 30;
+
+}  // namespace
+
+Driver::Driver(const Options& options, std::ostream& out)
+    : m_out(out),
+      m_listener([this](Log::Level level, std::string_view line) {
+          if (level == Log::Level::Error && !m_loggedError) m_loggedError = line;
+      }),
+      m_host({{FindAssetFolder(options.assetFolder)}, options.seed}, options.window) {
+    AddTimeCommands(*this);
+    AddLookCommands(*this);
+    VOzizevode::Launch();
+}
+
+void Driver::Execute(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.Empty()) return;
+    std::string name = arguments.Word();
+    if (!m_commands.contains(name) && !arguments.Empty()) name += ' ' + arguments.Word();
+    const auto command = m_commands.find(name);
+    if (command == m_commands.end()) throw Failure("unknown command \"" + name + '"');
+    command->second(*this, arguments);
+    if (!arguments.Empty()) throw Failure("too many arguments");
+    FailOnLoggedError();
+}
+
+bool Driver::RunScript(std::istream& script, const std::string& name) {
+    int number = 0;
+    try {
+        for (std::string line; std::getline(script, line);) {
+            ++number;
+            Execute(line);
+        }
+        FailOnLoggedError();
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << name << ": line " << number << ": " << error.what() << '\n';
+        return false;
+    }
+}
+
+void Driver::Answer(std::string_view line) {
+    m_out << line << std::endl;
+}
+
+void Driver::Step() {
+    if (!m_host.GetRuntime().IsQuitRequested()) m_host.RunFrames();
+    FailOnLoggedError();
+}
+
+void Driver::Wait(double seconds) {
+    for (auto frames = std::llround(seconds * HeadlessHost::kFramesPerSecond); frames > 0; --frames) Step();
+}
+
+void Driver::Until(const std::function<bool()>& holds, Arguments& arguments, std::string_view what) {
+    const double seconds = arguments.Empty() ? kDefaultPatience : arguments.Number();
+    for (auto frames = std::llround(seconds * HeadlessHost::kFramesPerSecond); !holds(); --frames) {
+        if (frames <= 0) throw Failure(fmt::format("waited {} s in vain for {}", seconds, what));
+        Step();
+    }
+}
+
+void Driver::FailOnLoggedError() {
+    const auto error = std::exchange(m_loggedError, std::nullopt);
+    if (error && !m_allowErrors) throw Failure("error in the log: " + *error);
+}
+
+}  // namespace Drive

@@ -1,0 +1,26 @@
+# Rule tests, whole-game scripts and benchmarks.
+
+include(GoogleTest)
+list(APPEND VARUR_COMMON_HEADERS <gtest/gtest.h>)
+
+varur_library(varur-test-support Tests/support)
+target_link_libraries(varur-test-support PUBLIC varur-driver GTest::gtest)
+
+varur_program(varur-tests Tests EXCLUDE "^Tests/support/")
+target_link_libraries(varur-tests PRIVATE varur-test-support varur-sanitizer-options GTest::gtest_main
+    PkgConfig::Sound PkgConfig::Store)
+add_dependencies(varur-tests assets)
+gtest_discover_tests(varur-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Tests/play/*.play)
+foreach(script ${scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME Play.${name} COMMAND varur-drive --seed 1 ${script})
+    set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+if(NOT VARUR_SANITIZE)
+    varur_program(varur-bench Tools/bench)
+    target_link_libraries(varur-bench PRIVATE varur-test-support benchmark::benchmark)
+    add_dependencies(varur-bench assets)
+endif()
