@@ -1,4 +1,4 @@
-# Compiler settings, and the two functions that make every target.
+# Compiler settings, and the functions that make every target.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,15 +21,25 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # The base directory lets several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# No two builds of a precompiled header are alike, so ccache is told what went into it instead of hashing it.
+function(varur_precompile target)
+    target_precompile_headers(${target} PRIVATE ${VARUR_COMMON_HEADERS})
+    set(ingredients ${VARUR_COMMON_HEADERS})
+    foreach(header fmt/core.h glm/glm.hpp gtest/gtest.h)
+        file(TIMESTAMP /usr/include/${header} installed)
+        list(APPEND ingredients ${installed})
+    endforeach()
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT "${ingredients}")
+endfunction()
 
 # Gives `target` the .cpp files below `folder`; ONLY and EXCLUDE narrow them by a regular expression.
 function(varur_sources target folder)
@@ -44,7 +54,7 @@ function(varur_sources target folder)
     target_sources(${target} PRIVATE ${sources})
     list(LENGTH sources count)
     if(count GREATER 1)
-        target_precompile_headers(${target} PRIVATE ${VARUR_COMMON_HEADERS})
+        varur_precompile(${target})
     endif()
 endfunction()
 
