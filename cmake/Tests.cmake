@@ -7,7 +7,7 @@ varur_library(varur-test-support Tests/support)
 target_link_libraries(varur-test-support PUBLIC varur-driver GTest::gtest)
 
 varur_program(varur-tests Tests EXCLUDE "^Tests/support/")
-target_link_libraries(varur-tests PRIVATE varur-test-support varur-sanitizer-options GTest::gtest_main
+target_link_libraries(varur-tests PRIVATE varur-test-support varur-table-baker varur-sanitizer-options GTest::gtest_main
     PkgConfig::Sound PkgConfig::Store)
 add_dependencies(varur-tests assets)
 gtest_discover_tests(varur-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)

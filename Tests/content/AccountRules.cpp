@@ -14,7 +14,8 @@ TEST_F(Content, TheAccountHasItsSettingsAndEveryLevel) {
 
     for (const auto& level : AllRows<AccountLevelTable>()) {
         const auto* below = JTableHelper::GetAccountLevelTable(level.m_nindex - 1);
-        check.Expect(!below || below->m_nNeedAccountExp < level.m_nNeedAccountExp, level, "NeedAccountExp", "must rise");
+        check.Expect(!below || below->m_nNeedAccountExp < level.m_nNeedAccountExp, level, "NeedAccountExp",
+                     "must rise");
     }
 }
 

@@ -57,7 +57,8 @@ private:
     std::vector<std::string> m_faults;
 };
 
-/// The shipped tables, with the rows of every world in WorldTable. A test fails on each fault that `check` is left with.
+/// The shipped tables, with the rows of every world in WorldTable. A test fails on each fault that `check` is left
+/// with.
 class Content : public Testing::EngineTest {
 protected:
     Content();

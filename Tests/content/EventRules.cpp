@@ -10,7 +10,8 @@ TEST_F(Content, ReelsAndBargainsAlwaysGiveAnOutcome) {
         check.ExpectFullScale(reel, "UnitGroupRate", {reel.m_nUnitGroupRate});
     }
     for (const auto& angel : AllRows<AngleTable>()) {
-        check.ExpectFullScale(angel, "AbilityGroupRate", {std::array{angel.m_nLevelUpVarurRate, angel.m_nAbilityGroupRate}});
+        check.ExpectFullScale(angel, "AbilityGroupRate",
+                              {std::array{angel.m_nLevelUpVarurRate, angel.m_nAbilityGroupRate}});
         if (const auto* abilities = JTableHelper::GetAbilityGroupTable(angel.m_nAbilityGroupIdx)) {
             check.ExpectFullScale(*abilities, "CharacterGrowRate", {abilities->m_nCharacterGrowRate});
         }

@@ -8,7 +8,9 @@ namespace {
 
 TEST_F(Content, SoundsHaveTheirClips) {
     for (const auto& sound : AllRows<SoundTable>()) {
-        const auto isIn = [&](const char* folder) { return Resources::Exists(folder + sound.m_szResourceName, ".ogg"); };
+        const auto isIn = [&](const char* folder) {
+            return Resources::Exists(folder + sound.m_szResourceName, ".ogg");
+        };
         if (isIn("Sound/BGM/") || isIn("Sound/UI/")) continue;
         check.ExpectResource(sound, "ResourceName", "Sound/Effect/", sound.m_szResourceName, ".ogg");
     }

@@ -7,7 +7,8 @@ namespace {
 
 std::string FolderOf(const UnitBaseTable& unit) {
     switch (unit.m_nCharacterType) {
-        case CHARACTER_TYPE::PLAYER: return "Player/";
+        case CHARACTER_TYPE::PLAYER:
+        case CHARACTER_TYPE::NEXUS: return "Player/";
         case CHARACTER_TYPE::NPC: return "Npc/";
         default: return "Varur/";
     }

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     try {
         Bake::Bakery bakery(argv[1], argv[2]);
         Bake::CopyFiles(bakery);
+        Bake::Tables(bakery);
         return bakery.Run() ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "varur-bake: {}\n", error.what());

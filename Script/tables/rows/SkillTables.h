@@ -62,8 +62,8 @@ struct SkillListTable {
     enum ItemCount { eCharacterGrowIdx = 10 };
 
     int m_nindex = 0;
-    std::array<int, eCharacterGrowIdx>
-        m_nCharacterGrowIdx{};   ///< CharacterGrowTable ids. What it grants; the first gives the icon.
+    /// CharacterGrowTable ids. What it grants; the first gives the icon.
+    std::array<int, eCharacterGrowIdx> m_nCharacterGrowIdx{};
     int m_nLocalTableIndex = 0;  ///< Text id.
 
     std::vector<Column> Columns();

@@ -65,17 +65,20 @@ protected:
 };
 
 TEST(TableNumber, ReadsThePermissiveSyntax) {
-    const std::pair<const char*, int> ints[] = {{" 42 ", 42},    {"-7", -7}, {"7-", -7},   {"(7)", -7}, {"+7", 7},
-                                                {"1,000", 1000}, {"2.0", 2}, {"2e3", 2000}, {"3.", 3},
-                                                {"(2,147,483,648)", INT_MIN}};
+    const std::pair<const char*, int> ints[] = {
+        {" 42 ", 42},    {"-7", -7}, {"7-", -7},    {"(7)", -7}, {"+7", 7},
+        {"1,000", 1000}, {"2.0", 2}, {"2e3", 2000}, {"3.", 3},   {"(2,147,483,648)", INT_MIN}};
     for (const auto& [text, value] : ints) EXPECT_EQ(ParseTableInt(text), value) << text;
-    for (const char* text : {"2.5", "25e-1", "2147483648", "1e400", "x", "1x", "--7", "-7-", "(-7)", ".", "-", ",1", "1e"}) {
+    for (const char* text :
+         {"2.5", "25e-1", "2147483648", "1e400", "x", "1x", "--7", "-7-", "(-7)", ".", "-", ",1", "1e"}) {
         EXPECT_EQ(ParseTableInt(text), std::nullopt) << text;
     }
 
-    const std::pair<const char*, float> floats[] = {{"0.5", 0.5F}, {".5-", -0.5F}, {"1,000.25", 1000.25F}, {"1e-60", 0}};
+    const std::pair<const char*, float> floats[] = {
+        {"0.5", 0.5F}, {".5-", -0.5F}, {"1,000.25", 1000.25F}, {"1e-60", 0}};
     for (const auto& [text, value] : floats) EXPECT_EQ(ParseTableFloat(text), value) << text;
-    for (const char* text : {"inf", "nan", "1e60", "0.5,5", "0x10"}) EXPECT_EQ(ParseTableFloat(text), std::nullopt) << text;
+    for (const char* text : {"inf", "nan", "1e60", "0.5,5", "0x10"})
+        EXPECT_EQ(ParseTableFloat(text), std::nullopt) << text;
 }
 
 TEST(TextFormat, FillsMarksInAnyOrderAndLeavesTheRest) {
@@ -83,8 +86,10 @@ TEST(TextFormat, FillsMarksInAnyOrderAndLeavesTheRest) {
 }
 
 TEST_F(TableFile, ReadsEveryKindOfColumn) {
-    ASSERT_TRUE(Load(File(Row(1, "<Other/><Text> a<b>&amp;</b><![CDATA[<c]]><!--no--> </Text><Real> </Real>"
-                                 "<Ints> <value1/> <myvalue>9</myvalue> </Ints><Texts><value/><value> b </value></Texts>"))));
+    ASSERT_TRUE(
+        Load(File(Row(1,
+                      "<Other/><Text> a<b>&amp;</b><![CDATA[<c]]><!--no--> </Text><Real> </Real>"
+                      "<Ints> <value1/> <myvalue>9</myvalue> </Ints><Texts><value/><value> b </value></Texts>"))));
     const Sample& row = *table.Find(1);
     EXPECT_EQ(row.text, "a&<c");
     EXPECT_EQ(row.real, 0);
@@ -116,8 +121,9 @@ TEST_F(TableFile, ABadRowEndsTheLoadAndIsNamed) {
 }
 
 TEST_F(TableFile, AnUnreadableFileIsLoggedAndAddsNothing) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"<table><data>", "Table/Sample: "}, {File(Row(1)) + "<second/>", "root"}, {"<table><file/></table>", "no Data"}};
+    const std::pair<std::string, const char*> cases[] = {{"<table><data>", "Table/Sample: "},
+                                                         {File(Row(1)) + "<second/>", "root"},
+                                                         {"<table><file/></table>", "no Data"}};
     for (const auto& [xml, error] : cases) {
         EXPECT_FALSE(Load(xml));
         EXPECT_TRUE(log.TakeError(error)) << xml;
@@ -147,7 +153,8 @@ TEST_F(TableFile, TheFirstRowOfAnIdWinsAndRowsKeepTheFileOrder) {
 
 TEST_F(TableFile, NoBrokenFileCrashesTheLoader) {
     const std::string original = File(Row(1) + Row(2) + Row(3));
-    const std::string_view scraps[] = {"<", ">", "</", "&#", "<!--", "<![CDATA[", "<?", "9e999", "\xF0", "(", "<value>"};
+    const std::string_view scraps[] = {"<",  ">",     "</",   "&#", "<!--",   "<![CDATA[",
+                                       "<?", "9e999", "\xF0", "(",  "<value>"};
     RandomGenerator random(5);
     const auto below = [&](std::size_t limit) { return random.Range(0, static_cast<int>(limit)); };
     int loaded = 0;
@@ -162,8 +169,10 @@ TEST_F(TableFile, NoBrokenFileCrashesTheLoader) {
             default: xml.insert(at, scraps[below(std::size(scraps))]);
         }
         try {
-            if (Load(xml)) ++loaded;
-            else EXPECT_TRUE(log.TakeError("")) << xml;
+            if (Load(xml))
+                ++loaded;
+            else
+                EXPECT_TRUE(log.TakeError("")) << xml;
         } catch (const TableError&) {
             ++raised;
         }

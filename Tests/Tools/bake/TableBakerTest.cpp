@@ -26,9 +26,10 @@ TEST_F(TableBaker, OneLineMakesTheLevelsOfAUnit) {
         {"more/UnitLevelUpTable.Cast.csv", "Pip,100,SummonCost=pick(min($L, 2), 3, 4)\nBo,50,Atk=1"},
         {"UnitStatusTable.csv", "key,StatusLevel\n@each key of UnitLevelUpTable\n,{key}"},
         {"UnitGradeTable.csv", "key,Hp\n@each $g = 1..3\nPip,$g"},
-        {"UnitBaseTable.csv", "key,index,CharacterType,ResourceName  # note\n@default UnitStatusIdx = {key}\n"
-                              "Pip,100000001,BOSS_VARUR,\"a,\"\"<{key}\", \\\n GradeIndex=Pip.3||Pip.1,FirstTarget=Bo\n"
-                              "Bo,100000002"},
+        {"UnitBaseTable.csv",
+         "key,index,CharacterType,ResourceName  # note\n@default UnitStatusIdx = {key}\n"
+         "Pip,100000001,BOSS_VARUR,\"a,\"\"<{key}\", \\\n GradeIndex=Pip.3||Pip.1,FirstTarget=Bo\n"
+         "Bo,100000002"},
     });
 
     const UnitBaseTable& pip = *JTableHelper::GetUnitBaseTable(100000001);
@@ -59,9 +60,10 @@ TEST_F(TableBaker, EachWorldGetsAFileOfItsOwn) {
 }
 
 TEST_F(TableBaker, AMissingTranslationFallsBackToEnglish) {
-    BakeAndLoad({{"Text/en.po", "msgid \"\"\nmsgstr \"Language: en\"\n# note\nmsgid \"900000001\"\nmsgstr \"A\\n\"\n\"&b\""},
-                 {"Text/de.po", "msgid \"900000001\"\nmsgstr \"Ä\""},
-                 {"Text/fr.po", "msgid \"900000001\"\nmsgstr \"\""}});
+    BakeAndLoad(
+        {{"Text/en.po", "msgid \"\"\nmsgstr \"Language: en\"\n# note\nmsgid \"900000001\"\nmsgstr \"A\\n\"\n\"&b\""},
+         {"Text/de.po", "msgid \"900000001\"\nmsgstr \"Ä\""},
+         {"Text/fr.po", "msgid \"900000001\"\nmsgstr \"\""}});
     const auto& texts = JTableHelper::GetLocalStringTable(900000001)->m_szGlobalString;
     EXPECT_EQ(texts[ToInt(LANGUAGE::GERMAN)], "Ä");
     EXPECT_EQ(texts[ToInt(LANGUAGE::FRENCH)], "A\n&b");

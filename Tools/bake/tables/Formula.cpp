@@ -48,18 +48,25 @@ private:
 
     double Sum() {
         for (double value = Product();;) {
-            if (Take('+')) value += Product();
-            else if (Take('-')) value -= Product();
-            else return value;
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
         for (double value = Power();;) {
-            if (Take('*')) value *= Power();
-            else if (Take('/')) value /= Power();
-            else if (Take('%')) value = std::fmod(value, Power());
-            else return value;
+            if (Take('*'))
+                value *= Power();
+            else if (Take('/'))
+                value /= Power();
+            else if (Take('%'))
+                value = std::fmod(value, Power());
+            else
+                return value;
         }
     }
 
