@@ -1,6 +1,10 @@
 #include "Engine/host/EngineComponents.h"
 
 #include "Engine/core/System.h"
+#include "Engine/navigation/AvoidanceSimulator.h"
+#include "Engine/navigation/PathRequester.h"
+#include "Engine/navigation/Pathfinder.h"
+#include "Engine/physics/CharacterController.h"
 #include "Engine/scene/ComponentTypes.h"
 
 namespace Engine {
@@ -13,6 +17,13 @@ void RegisterEngineComponents() {
     // The look of the field.
 
     // Collision and path-finding.
+    types.Register<BoxCollider>("boxCollider");
+    types.Register<SphereCollider>("sphereCollider");
+    types.Register<CapsuleCollider>("capsuleCollider");
+    types.Register<CharacterController>("characterController");
+    types.Register<Pathfinder>("pathfinder");
+    types.Register<PathRequester>("pathRequester");
+    types.Register<AvoidanceSimulator>("avoidanceSimulator");
 
     // Sound.
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/core/Math.h"
+#include "Engine/core/Object.h"
+
+namespace Engine {
+
+class Collider;
+
+/// Finds out in each fixed step what has begun, continued and ceased to touch, and tells the `ContactListener`s.
+class Contacts {
+public:
+    Contacts();
+
+    /// A collider has been switched on.
+    void Watch(Collider& collider);
+    /// A character has run into something.
+    void ReportTouch(Collider& character, Collider& other);
+    /// Tells the listener of the nearest collider along the ray that the pointer rests on it.
+    static void ReportPointer(const Ray& ray, float length);
+
+private:
+    struct Trigger {
+        Ref<Collider> collider;
+        int serial;
+        bool placed = false;
+        Vec3 lastCenter = kZero;
+    };
+    struct Contact {
+        std::pair<int, int> serials;
+        Ref<Collider> first;  ///< the trigger, or for a collision the older collider
+        Ref<Collider> second;
+        float time = 0;  ///< how far along its way the trigger met the other
+    };
+    enum class Phase { Enter, Stay, Exit };
+
+    void Step();
+    void PlaceNewTriggers();
+    void Sweep(Trigger& trigger);
+    void KeepLastingCollisions();
+    void Dispatch();
+    static void Tell(Collider& collider, Collider& other, Phase phase);
+    static bool IsCurrent(const Ref<Collider>& collider, int serial);
+
+    std::vector<Trigger> m_triggers;
+    std::vector<Contact> m_found;     ///< since the last step
+    std::vector<Contact> m_previous;  ///< sorted by their serials
+    std::vector<Contact> m_current;   ///< sorted by their serials
+    std::vector<Contact> m_inOrder;
+};
+
+}  // namespace Engine
