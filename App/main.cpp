@@ -4,6 +4,7 @@
 #include "App/Flags.h"
 #include "Engine/core/Log.h"
 #include "Engine/host/DesktopHost.h"
+#include "Engine/video/ffmpeg/FfmpegDecoder.h"
 #include "Script/framework/Launch.h"
 
 namespace {
@@ -12,6 +13,7 @@ void Play(std::string dataFolder, const std::string& assetFolder, const Engine::
     if (dataFolder.empty()) dataFolder = Engine::UserDataFolder("varur");
     Engine::DesktopHost host({{Engine::FindAssetFolder(assetFolder)}, std::random_device()()}, window);
     if (!Engine::Log::OpenFile(dataFolder + "/varur.log")) Engine::Log::Warning("Cannot write a log in {}", dataFolder);
+    Engine::UseFfmpegDecoder();
     VOzizevode::Launch();
     host.Run();
 }

@@ -6,11 +6,16 @@ list(APPEND VARUR_COMMON_HEADERS <gtest/gtest.h>)
 varur_library(varur-test-support Tests/support)
 target_link_libraries(varur-test-support PUBLIC varur-driver GTest::gtest)
 
-varur_program(varur-tests Tests EXCLUDE "^Tests/support/")
+varur_program(varur-tests Tests EXCLUDE "^Tests/(support|Engine/video)/")
 target_link_libraries(varur-tests PRIVATE varur-test-support varur-table-baker varur-sanitizer-options GTest::gtest_main
     PkgConfig::Sound PkgConfig::Store)
 add_dependencies(varur-tests assets)
 gtest_discover_tests(varur-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+
+varur_program(varur-movie-tests Tests/Engine/video)
+target_link_libraries(varur-movie-tests PRIVATE varur-test-support varur-movie varur-sanitizer-options GTest::gtest_main)
+add_dependencies(varur-movie-tests assets)
+gtest_discover_tests(varur-movie-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Tests/play/*.play)
 foreach(script ${scripts})

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/audio/Mixer.h"
 #include "Engine/core/System.h"
 #include "Engine/host/EngineComponents.h"
 #include "Engine/host/Platform.h"
@@ -54,6 +55,7 @@ DesktopHost::DesktopHost(const Runtime::Config& runtime, const Window::Config& w
     KeepHeapWarm();
     System<Screen>().SetWindowSize(m_window.PixelSize());
     System<Input>();
+    System<Mixer>().SetDevice(AudioDevice::OpenSpeakers());
     RegisterEngineComponents();
 }
 

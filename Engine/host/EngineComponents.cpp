@@ -1,5 +1,6 @@
 #include "Engine/host/EngineComponents.h"
 
+#include "Engine/audio/AudioListener.h"
 #include "Engine/core/System.h"
 #include "Engine/navigation/AvoidanceSimulator.h"
 #include "Engine/navigation/PathRequester.h"
@@ -26,6 +27,7 @@ void RegisterEngineComponents() {
     types.Register<AvoidanceSimulator>("avoidanceSimulator");
 
     // Sound.
+    types.Register<AudioListener>("audioListener");
 }
 
 }  // namespace Engine
