@@ -16,8 +16,13 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    constexpr int kAttributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr int kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT,
+                                   ALC_FREQUENCY,
+                                   kLoopbackRate,
+                                   0};
     return Start(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);
 }
 

@@ -107,7 +107,8 @@ public:
         const std::array<int, 4> strides{frame->width * 4};
         picture.pixels.resize(static_cast<std::size_t>(strides[0]) * static_cast<std::size_t>(frame->height));
         const std::array<std::uint8_t*, 4> planes{picture.pixels.data()};
-        Checked(sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, planes.data(), strides.data()));
+        Checked(
+            sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, planes.data(), strides.data()));
         return true;
     }
 

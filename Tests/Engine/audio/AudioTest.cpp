@@ -112,8 +112,12 @@ TEST_F(Loopback, VolumeMuteAndDistanceScaleWhatIsHeard) {
         bool mute;
         double share;
     };
-    for (const Case c : {Case{0.5F, 0, false, 0.5}, {1, 0, true, 0}, {1, 10, false, 1}, {1, 25, false, 0.25},
-                         {0.5F, 20, false, 0.25}, {1, 40, false, 0}}) {
+    for (const Case c : {Case{0.5F, 0, false, 0.5},
+                         {1, 0, true, 0},
+                         {1, 10, false, 1},
+                         {1, 25, false, 0.25},
+                         {0.5F, 20, false, 0.25},
+                         {1, 40, false, 0}}) {
         source->volume = c.volume;
         source->mute = c.mute;
         source->GetNode().SetPosition(kForward * c.distance);
