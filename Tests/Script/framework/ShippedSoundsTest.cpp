@@ -27,7 +27,8 @@ double Level(Samples samples) {
 /// The levels of the quietest and of the loudest stretch of `width` samples.
 std::ranges::minmax_result<double> LevelRange(Samples samples, std::size_t width) {
     std::vector<double> levels;
-    for (std::size_t i = 0; i + width <= samples.size(); i += width / 8) levels.push_back(Level(samples.subspan(i, width)));
+    for (std::size_t i = 0; i + width <= samples.size(); i += width / 8)
+        levels.push_back(Level(samples.subspan(i, width)));
     return std::ranges::minmax(levels);
 }
 

@@ -16,7 +16,8 @@ class Sound : public Testing::EngineTest {
 protected:
     Sound() {
         const auto give = [](Row id, std::string clip, bool loop = false) {
-            GiveRow(SoundTable{.m_nindex = id, .m_szResourceName = std::move(clip), .m_fVolume = 0.8F, .m_nLoop = loop});
+            GiveRow(
+                SoundTable{.m_nindex = id, .m_szResourceName = std::move(clip), .m_fVolume = 0.8F, .m_nLoop = loop});
         };
         give(kTitle, "bgm_title", true);
         give(kLobby, "bgm_lobby", true);
@@ -61,8 +62,14 @@ TEST_F(Sound, StoppingAllKeepsALoopsKeyForItsOwner) {
 }
 
 TEST_F(Sound, AnEffectPlaysAsItsRowSaysTimesTheVolumeFactor) {
-    GiveRow(SoundTable{.m_nindex = kHit, .m_szResourceName = "slash_1", .m_fVolume = 0.5F, .m_nMinDistance = 3,
-                       .m_nMaxDistance = 9, .m_nPriority = 7, .m_fSpread = 90, .m_fPitch = 1.5F});
+    GiveRow(SoundTable{.m_nindex = kHit,
+                       .m_szResourceName = "slash_1",
+                       .m_fVolume = 0.5F,
+                       .m_nMinDistance = 3,
+                       .m_nMaxDistance = 9,
+                       .m_nPriority = 7,
+                       .m_fSpread = 90,
+                       .m_fPitch = 1.5F});
     sound.PlayBgm(kTitle);
     sound.ChangeAllVolume(0.5F);
     const AudioSource& hit = *sound.GetSFX(sound.PlaySFX(kHit, 0.1F));
