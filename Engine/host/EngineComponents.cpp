@@ -7,13 +7,14 @@
 #include "Engine/navigation/Pathfinder.h"
 #include "Engine/physics/CharacterController.h"
 #include "Engine/scene/ComponentTypes.h"
+#include "Engine/ui/UiComponents.h"
 
 namespace Engine {
 
 void RegisterEngineComponents() {
     [[maybe_unused]] auto& types = System<ComponentTypes>();
 
-    // Screens.
+    RegisterUiComponents();
 
     // The look of the field.
 

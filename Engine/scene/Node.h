@@ -100,6 +100,11 @@ public:
     std::span<Component* const> Components() const { return m_components; }
     template <class T>
     T* GetComponent() const;
+    template <std::derived_from<Component> T>
+    T* GetOrAddComponent() {
+        T* found = GetComponent<T>();
+        return found ? found : AddComponent<T>();
+    }
     /// Looks at this node, then upwards.
     template <class T>
     T* GetComponentInParent() const;

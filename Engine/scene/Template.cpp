@@ -27,17 +27,13 @@ struct Template::Blueprint {
     std::vector<Blueprint> children;
 };
 
-namespace {
-
-Quat ReadRotation(const Json& json) {
-    return Euler(json.IsNumber() ? Vec3(0, 0, json.As<float>()) : json.As<Vec3>());
+Vec3 ReadEuler(const Json& json) {
+    return json.IsNumber() ? Vec3(0, 0, json.As<float>()) : json.As<Vec3>();
 }
 
 Vec3 ReadScale(const Json& json) {
     return json.IsArray() && json.Items().size() == 2 ? Vec3(json.As<Vec2>(), 1) : json.As<Vec3>();
 }
-
-}  // namespace
 
 std::shared_ptr<const Template> Template::Load(std::string_view path) {
     return Resources::Cached<const Template>(path, [path]() -> std::shared_ptr<const Template> {
@@ -73,7 +69,7 @@ Template::Blueprint Template::ReadNode(const Json& json) {
         } else if (key == "at") {
             node.position = value.As<Vec3>();
         } else if (key == "rotation") {
-            node.rotation = ReadRotation(value);
+            node.rotation = Euler(ReadEuler(value));
         } else if (key == "scale") {
             node.scale = ReadScale(value);
         } else if (key == "active") {

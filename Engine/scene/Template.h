@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/core/Math.h"
+
 namespace Engine {
 
 class Component;
@@ -37,6 +39,10 @@ private:
 
     std::shared_ptr<const Blueprint> m_root;
 };
+
+/// A rotation and a scale in the forms that a node's keys take.
+Vec3 ReadEuler(const Json& json);
+Vec3 ReadScale(const Json& json);
 
 /// Loads and instances in one; null when the template is missing or faulty.
 Node* Instantiate(std::string_view templatePath, Node* parent = nullptr);

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
         Bake::Bakery bakery(argv[1], argv[2]);
         Bake::CopyFiles(bakery);
         Bake::Tables(bakery);
+        Bake::BakeSprites(bakery);
+        Bake::BakeTextures(bakery);
+        Bake::BakeFonts(bakery);
         return bakery.Run() ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "varur-bake: {}\n", error.what());

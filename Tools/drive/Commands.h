@@ -11,4 +11,10 @@ void AddTimeCommands(Driver& driver);
 /// tree, shot
 void AddLookCommands(Driver& driver);
 
+/// tap, drag, text, expect text, until visible, lint
+void AddControlCommands(Driver& driver);
+
+/// show
+void AddShowCommand(Driver& driver);
+
 }  // namespace Drive

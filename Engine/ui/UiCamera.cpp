@@ -1,0 +1,93 @@
+#include "Engine/ui/UiCamera.h"
+
+#include "Engine/core/Signal.h"
+#include "Engine/core/System.h"
+#include "Engine/render/Drawable.h"
+#include "Engine/scene/Node.h"
+#include "Engine/scene/Runtime.h"
+#include "Engine/ui/DrawOrder.h"
+#include "Engine/ui/UiSpace.h"
+#include "Engine/ui/Widget.h"
+#include "Engine/ui/draw/Atlas.h"
+#include "Engine/ui/draw/Canvas.h"
+#include "Engine/ui/layout/Attachment.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kViewDepth = 100;
+constexpr float kLeastAlpha = 1.0F / 255;
+/// How far outlines and moving letters may reach beyond a widget's area, in layout units.
+constexpr float kOverhang = 48;
+
+struct MainCamera {
+    Ref<UiCamera> camera;
+};
+
+void Paint(const Widget& widget, const DrawOrder::Context& context, Canvas& canvas) {
+    const Affine toWorld = context.pose * Affine::Of(widget.GetNode().WorldMatrix());
+    const Rect area = widget.Area();
+    if (widget.color.a < kLeastAlpha || area.IsEmpty()) return;
+    if (!toWorld.Bounds(area.Grown(Vec2(kOverhang))).Overlaps(context.clip)) return;
+    canvas.Place(toWorld, context.tint, context.clip);
+    widget.Paint(canvas);
+}
+
+}  // namespace
+
+UiCamera* UiCamera::Main() {
+    return System<MainCamera>().camera;
+}
+
+Node* UiCamera::Selected() {
+    return Main() ? Main()->m_router.Selected() : nullptr;
+}
+
+Vec3 UiCamera::ViewportToWorld(Vec3 viewport) const {
+    const Rect world = UiSpace::WorldArea();
+    return {world.min + Vec2(viewport) * world.Size(), 0};
+}
+
+Vec3 UiCamera::WorldToViewport(Vec3 world) const {
+    const Rect area = UiSpace::WorldArea();
+    return {(Vec2(world) - area.min) / area.Size(), 0};
+}
+
+void UiCamera::OnCreate() {
+    View::OnCreate();
+    depth = kViewDepth;
+    FitToScreen();
+    OnStage(FrameStage::WidgetEvents, Bind(this, &UiCamera::Update));
+}
+
+void UiCamera::OnEnable() {
+    System<MainCamera>().camera = this;
+}
+
+void UiCamera::Update() {
+    if (m_size != UiSpace::Size()) FitToScreen();
+    if (IsActive()) m_router.Route(GetNode());
+}
+
+void UiCamera::FitToScreen() {
+    m_size = UiSpace::Size();
+    GetNode().SetLocalScale(Vec3(UiSpace::WorldPerUnit()));
+    for (Attachment* attachment : GetNode().GetComponentsInChildren<Attachment>(true)) attachment->Apply();
+}
+
+void UiCamera::Draw() {
+    System<Atlas>().Trim();
+    Canvas& canvas = System<Canvas>();
+    const DrawOrder order(GetNode());
+    for (const auto& [component, context] : order.Items()) {
+        if (context.tint.a < kLeastAlpha) continue;
+        if (const auto* widget = dynamic_cast<const Widget*>(component)) {
+            Paint(*widget, context, canvas);
+        } else if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+            canvas.Draw(*drawable, context.pose, context.tint.a, context.clip);
+        }
+    }
+    canvas.Flush();
+}
+
+}  // namespace Engine

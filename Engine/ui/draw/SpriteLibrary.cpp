@@ -1,0 +1,77 @@
+#include "Engine/ui/draw/SpriteLibrary.h"
+
+#include "Engine/core/Json.h"
+#include "Engine/core/Resources.h"
+#include "Engine/core/System.h"
+#include "Engine/render/Image.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kIndex = "Sprites/Index";
+constexpr float kBakedPixelsPerUnit = 2;
+constexpr float kPortraitSize = 128;
+constexpr int kMostHalvings = 3;
+/// A halved picture is enlarged by at most this much before the larger one is preferred.
+constexpr float kMostEnlargement = 1.15F;
+constexpr int kChannels = 4;
+
+Image Halved(const Image& image) {
+    Image half{(image.size + 1) / 2, {}};
+    const auto at = [&](int x, int y, int channel) -> int {
+        return image.pixels[(std::min(y, image.size.y - 1) * image.size.x + std::min(x, image.size.x - 1)) * kChannels + channel];
+    };
+    for (int y = 0; y < image.size.y; y += 2) {
+        for (int x = 0; x < image.size.x; x += 2) {
+            for (int c = 0; c < kChannels; ++c) {
+                const int sum = at(x, y, c) + at(x + 1, y, c) + at(x, y + 1, c) + at(x + 1, y + 1, c);
+                half.pixels.push_back(static_cast<std::uint8_t>((sum + 2) / 4));
+            }
+        }
+    }
+    return half;
+}
+
+Image LoadPicture(const SpriteInfo& sprite) {
+    Image image = Image::Load(sprite.path).value_or(Image{});
+    image.Premultiply();
+    return image;
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() {
+    for (const auto& [name, entry] : Json::Load(kIndex).Members()) {
+        SpriteInfo sprite{.path = "Sprites/Pictures/" + name, .size = entry["size"].As<Vec2>()};
+        Vec4 border(0);  // left, top, right, bottom
+        sprite.stretches = entry.Read("border", border);
+        sprite.lowBorder = {border[0], border[3]};
+        sprite.highBorder = {border[2], border[1]};
+        m_sprites.emplace(name, std::move(sprite));
+    }
+}
+
+const SpriteInfo* SpriteLibrary::Find(const std::string& name) {
+    if (const auto found = m_sprites.find(name); found != m_sprites.end()) return &found->second;
+    if (name.find('/') == std::string::npos || !Resources::Exists(name, ".json")) return nullptr;
+    return &(m_sprites[name] = {.path = name, .size = Vec2(kPortraitSize), .isPortrait = true});
+}
+
+AtlasEntry SpriteLibrary::Picture(const SpriteInfo& sprite, float pixelsPerUnit) {
+    Atlas& atlas = System<Atlas>();
+    if (std::exchange(m_atlasGeneration, atlas.Generation()) != atlas.Generation()) m_pictures.clear();
+
+    int halvings = 0;
+    for (float density = kBakedPixelsPerUnit / 2; halvings < kMostHalvings && pixelsPerUnit <= density * kMostEnlargement; density /= 2) {
+        ++halvings;
+    }
+    const auto [entry, isNew] = m_pictures.try_emplace({&sprite, halvings});
+    if (isNew) {
+        Image image = LoadPicture(sprite);
+        for (int i = 0; i < halvings; ++i) image = Halved(image);
+        entry->second = atlas.Add(image);
+    }
+    return entry->second;
+}
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+
+#include "Engine/core/System.h"
+#include "Engine/input/Input.h"
+#include "Engine/render/Screen.h"
+#include "Tools/drive/Commands.h"
+#include "Tools/drive/Controls.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+/// Takes a window pixel off the line, and yields the picture's.
+Vec2 ReadPoint(Arguments& arguments) {
+    const double x = arguments.Number();
+    return System<Screen>().FromWindow(Vec2(x, arguments.Number()));
+}
+
+void Stroke(Driver& driver, Vec2 from, Vec2 to, int frames) {
+    Input& input = System<Input>();
+    input.QueuePress(Pointer::kMouse, from);
+    driver.Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        input.QueueMove(Pointer::kMouse, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        driver.Step();
+    }
+    input.QueueRelease(Pointer::kMouse, to);
+    driver.Step();
+}
+
+void Tap(Driver& driver, Arguments& arguments) {
+    const Vec2 point = arguments.NextIsNumber() ? ReadPoint(arguments) : Controls::Reach(arguments.Rest());
+    Stroke(driver, point, point, 0);
+}
+
+void Drag(Driver& driver, Arguments& arguments) {
+    const Vec2 from = ReadPoint(arguments);
+    const Vec2 to = ReadPoint(arguments);
+    Stroke(driver, from, to, static_cast<int>(std::lround(arguments.Number() * HeadlessHost::kFramesPerSecond)));
+}
+
+/// An answer is one line, so a line break is spelt as a backslash and an n.
+std::string TextOnOneLine(std::string_view control) {
+    std::string text = Controls::Text(control);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "\\n");
+    return text;
+}
+
+void Text(Driver& driver, Arguments& arguments) {
+    driver.Answer(TextOnOneLine(arguments.Rest()));
+}
+
+void ExpectText(Driver& /*driver*/, Arguments& arguments) {
+    const std::string control = arguments.Word();
+    const std::string expected = arguments.Empty() ? "" : arguments.Rest();
+    const std::string text = TextOnOneLine(control);
+    if (text != expected) throw Failure(fmt::format("{} reads \"{}\", not \"{}\"", control, text, expected));
+}
+
+void UntilVisible(Driver& driver, Arguments& arguments) {
+    const std::string control = arguments.Word();
+    const auto shows = [](const Node* node) { return Controls::IsVisible(*node); };
+    driver.Until([&] { return std::ranges::any_of(Controls::Find(control), shows); }, arguments, control + " to show");
+}
+
+void Lint(Driver& /*driver*/, Arguments& /*arguments*/) {
+    const auto faults = Controls::Lint();
+    if (!faults.empty()) throw Failure(fmt::format("{}", fmt::join(faults, "\n  ")));
+}
+
+}  // namespace
+
+void AddControlCommands(Driver& driver) {
+    driver.Add("tap", Tap);
+    driver.Add("drag", Drag);
+    driver.Add("text", Text);
+    driver.Add("expect text", ExpectText);
+    driver.Add("until visible", UntilVisible);
+    driver.Add("lint", Lint);
+}
+
+}  // namespace Drive
