@@ -85,8 +85,11 @@ Coverage FontFace::Rasterise(std::uint32_t glyph, float pixelsPerEm) const {
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    Coverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), face->glyph->bitmap_left,
-                      face->glyph->bitmap_top, {}};
+    Coverage coverage{static_cast<int>(bitmap.width),
+                      static_cast<int>(bitmap.rows),
+                      face->glyph->bitmap_left,
+                      face->glyph->bitmap_top,
+                      {}};
     for (int y = 0; y < coverage.height; ++y) {
         const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);

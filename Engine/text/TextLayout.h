@@ -27,9 +27,9 @@ struct TextFrame {
 struct PlacedGlyph {
     const FontFace* face;
     std::uint32_t id;
-    Vec2 pen;        ///< From the centre of the block, y up.
-    Vec2 center;     ///< Of the letter that the glyph is part of.
-    int letter;      ///< Counts what a reader takes for letters: a base and its marks share a number.
+    Vec2 pen;     ///< From the centre of the block, y up.
+    Vec2 center;  ///< Of the letter that the glyph is part of.
+    int letter;   ///< Counts what a reader takes for letters: a base and its marks share a number.
     MarkColor color;
 };
 

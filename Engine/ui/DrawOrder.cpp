@@ -31,7 +31,8 @@ void Inherit(const Node& node, DrawOrder::Context& context) {
 
 bool TakesPart(const Component& component) {
     if (const auto* area = dynamic_cast<const TouchArea*>(&component)) return area->CatchesPointer();
-    return component.IsEnabled() && (dynamic_cast<const Widget*>(&component) || dynamic_cast<const Drawable*>(&component));
+    return component.IsEnabled() &&
+           (dynamic_cast<const Widget*>(&component) || dynamic_cast<const Drawable*>(&component));
 }
 
 }  // namespace

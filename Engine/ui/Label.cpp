@@ -67,7 +67,8 @@ Vec2 Label::BoxSize() const {
 }
 
 const TextLayout& Label::Layout() const {
-    const TextFrame frame{style.fontSize, style.minFontSize, BoxSize(), style.maxLines, style.lineSpacing, style.align.x};
+    const TextFrame frame{style.fontSize, style.minFontSize, BoxSize(),
+                          style.maxLines, style.lineSpacing, style.align.x};
     Fonts& fonts = System<Fonts>();
     if (!m_layout || frame != m_layoutFrame || fonts.Language() != m_layoutLanguage) {
         m_layout = TextLayout::Make(fonts, m_text, frame);
@@ -101,7 +102,8 @@ void Label::PaintLayer(Canvas& canvas, const Layer& layer) const {
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const auto letter = static_cast<std::size_t>(glyph.letter);
         const LetterPose pose = letter < letterPoses.size() ? letterPoses[letter] : LetterPose{};
-        const GlyphPicture& picture = cache.Get(*glyph.face, glyph.id, layout.fontSize * density, layer.spread * density);
+        const GlyphPicture& picture =
+            cache.Get(*glyph.face, glyph.id, layout.fontSize * density, layer.spread * density);
         if (!picture.entry.page || pose.alpha <= 0) continue;
 
         const Vec2 pen = canvas.OnPixelRow(origin + glyph.pen);

@@ -21,7 +21,7 @@ public:
         float minFontSize = 14;
         int maxLines = 0;  ///< 0: as many as the box holds.
         float lineSpacing = 1;
-        Vec2 align{0};           ///< (-1, 1) is the top left, (0, 0) the centre.
+        Vec2 align{0};         ///< (-1, 1) is the top left, (0, 0) the centre.
         Color shade = kWhite;  ///< Multiplies the foot of each letter, for a gradient.
         float outline = 0;
         Vec2 shadow{0};

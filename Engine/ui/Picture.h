@@ -14,9 +14,9 @@ class Picture final : public Widget {
 public:
     /// How the picture meets a box of another shape.
     enum class Fit {
-        Cover,    ///< Keeps its shape and is cropped.
+        Cover,  ///< Keeps its shape and is cropped.
         Stretch,
-        Tile,     ///< Repeats.
+        Tile,  ///< Repeats.
     };
 
     struct Settings {

@@ -56,7 +56,14 @@ Sprite::Settings Sprite::Settings::Read(const Json& json) {
     json.Read("name", settings.name);
     json.Read("color", settings.color);
     json.Read("alpha", settings.alpha);
-    json.Read("fill", settings.fill, {{"grow", Fill::Grow}, {"right", Fill::Right}, {"left", Fill::Left}, {"up", Fill::Up}, {"down", Fill::Down}, {"clockwise", Fill::Clockwise}, {"counterClockwise", Fill::CounterClockwise}});
+    json.Read("fill", settings.fill,
+              {{"grow", Fill::Grow},
+               {"right", Fill::Right},
+               {"left", Fill::Left},
+               {"up", Fill::Up},
+               {"down", Fill::Down},
+               {"clockwise", Fill::Clockwise},
+               {"counterClockwise", Fill::CounterClockwise}});
     json.Read("amount", settings.amount);
     json.Read("additive", settings.additive);
     return settings;
@@ -120,7 +127,8 @@ void Sprite::Paint(Canvas& canvas) const {
     if (!m_info || fillAmount <= 0) return;
     const Rect area = PaintedArea();
     const Slices lines = SliceArea(area, *m_info);
-    const AtlasEntry picture = System<SpriteLibrary>().Picture(*m_info, canvas.PixelsPerUnit() * Enlargement(lines, *m_info));
+    const AtlasEntry picture =
+        System<SpriteLibrary>().Picture(*m_info, canvas.PixelsPerUnit() * Enlargement(lines, *m_info));
     if (!picture.page) return;
 
     const Slices uv = SliceUv(picture.uv, *m_info);

@@ -53,8 +53,9 @@ void BakeSprites(Bakery& bakery) {
             throw std::runtime_error(fmt::format("{} and {} have one name", other->second.string(), source.string()));
         }
         const Path picture = ("Sprites/Pictures" / source.filename()).replace_extension(".png");
-        bakery.Add({picture}, {source},
-                   [&bakery, source, picture] { Rasterise(bakery.Source(source), bakery.Output(picture), kSpriteScale); });
+        bakery.Add({picture}, {source}, [&bakery, source, picture] {
+            Rasterise(bakery.Source(source), bakery.Output(picture), kSpriteScale);
+        });
     }
 
     const Path index = "Sprites/Index.json";

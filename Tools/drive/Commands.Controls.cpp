@@ -44,7 +44,8 @@ void Drag(Driver& driver, Arguments& arguments) {
 /// An answer is one line, so a line break is spelt as a backslash and an n.
 std::string TextOnOneLine(std::string_view control) {
     std::string text = Controls::Text(control);
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "\\n");
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+        text.replace(at, 1, "\\n");
     return text;
 }
 

@@ -1,9 +1,9 @@
+#include "Tools/drive/Commands.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Template.h"
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/UiCamera.h"
 #include "Engine/ui/layout/Attachment.h"
-#include "Tools/drive/Commands.h"
 
 namespace Drive {
 

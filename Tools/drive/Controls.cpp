@@ -94,7 +94,8 @@ std::optional<std::string> LabelFault(const Label& label, const DrawOrder::Conte
     if (label.Layout().lacksGlyphs) return fmt::format("lacks a glyph for \"{}\"", label.Text());
     // Without a box nothing holds a text back, and it may run over the screen's edge.
     const Rect text = InWorld(node, label.TextArea());
-    const bool spills = !node.GetComponent<Box>() && !context.isClipped && text.Overlaps(context.clip) && !context.clip.Contains(text);
+    const bool spills =
+        !node.GetComponent<Box>() && !context.isClipped && text.Overlaps(context.clip) && !context.clip.Contains(text);
     if (label.Layout().isCutOff || spills) return fmt::format("is cut off: \"{}\"", label.Text());
     return std::nullopt;
 }

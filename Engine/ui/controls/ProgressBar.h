@@ -16,8 +16,8 @@ class ProgressBar : public Component {
 public:
     struct Settings {
         float value = 1;
-        std::string fill;   ///< The name of the node with the sprite to fill.
-        std::string thumb;  ///< The name of the child to move.
+        std::string fill;       ///< The name of the node with the sprite to fill.
+        std::string thumb;      ///< The name of the child to move.
         bool vertical = false;  ///< The thumb runs from top to bottom.
         bool scrollBar = false;
         static Settings Read(const Json& json);

@@ -128,7 +128,8 @@ bool ScrollView::Advance(float seconds) {
     if (!m_hasSettled) Settle();
     const Vec2 dragged = std::exchange(m_frameDrag, Vec2(0));
     if (m_isPressed) {
-        if (seconds > 0) m_momentum = Spring::Lerp(m_momentum, dragged / (seconds * kStepsPerSecond), kMomentumGain, seconds);
+        if (seconds > 0)
+            m_momentum = Spring::Lerp(m_momentum, dragged / (seconds * kStepsPerSecond), kMomentumGain, seconds);
         return true;
     }
     if (!m_panel->IsSpringing()) return Coast(seconds);

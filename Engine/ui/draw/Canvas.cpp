@@ -93,9 +93,11 @@ Vec2 Canvas::OnPixelRow(Vec2 point) const {
 
 Canvas::Vertex Canvas::MakeVertex(const Patch::Corner& corner, const Brush& brush) const {
     const Brush::Shade& shade = brush.shade;
-    const Color color = m_tint * brush.color * Lerp(kWhite, shade.color, (shade.top - corner.position.y) / (shade.top - shade.bottom));
+    const Color color =
+        m_tint * brush.color * Lerp(kWhite, shade.color, (shade.top - corner.position.y) / (shade.top - shade.bottom));
     // With premultiplied alpha, light that covers nothing is added.
-    const glm::u8vec4 bytes(glm::clamp(Color(Vec3(color) * color.a, brush.additive ? 0 : color.a), 0.0F, 1.0F) * 255.0F + 0.5F);
+    const glm::u8vec4 bytes(
+        glm::clamp(Color(Vec3(color) * color.a, brush.additive ? 0 : color.a), 0.0F, 1.0F) * 255.0F + 0.5F);
     return {m_toWorld.Point(corner.position), corner.uv, {bytes.r, bytes.g, bytes.b, bytes.a}};
 }
 
@@ -130,7 +132,8 @@ void Canvas::Flush() {
     }
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
@@ -143,8 +146,10 @@ void Canvas::Draw(Drawable& drawable, const Affine& pose, float alpha, const Rec
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     const Rect world = UiSpace::WorldArea();
-    const Mat4 view(Vec4(pose.xAxis, 0, 0), Vec4(pose.yAxis, 0, 0), Vec4(0, 0, 1, 0), Vec4(pose.origin, kDepthReach, 1));
-    drawable.Draw({view, glm::ortho(world.min.x, world.max.x, world.min.y, world.max.y, 0.0F, 2 * kDepthReach), alpha, true});
+    const Mat4 view(Vec4(pose.xAxis, 0, 0), Vec4(pose.yAxis, 0, 0), Vec4(0, 0, 1, 0),
+                    Vec4(pose.origin, kDepthReach, 1));
+    drawable.Draw(
+        {view, glm::ortho(world.min.x, world.max.x, world.min.y, world.max.y, 0.0F, 2 * kDepthReach), alpha, true});
     glDisable(GL_SCISSOR_TEST);
 }
 

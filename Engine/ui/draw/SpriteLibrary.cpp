@@ -19,7 +19,8 @@ constexpr int kChannels = 4;
 Image Halved(const Image& image) {
     Image half{(image.size + 1) / 2, {}};
     const auto at = [&](int x, int y, int channel) -> int {
-        return image.pixels[(std::min(y, image.size.y - 1) * image.size.x + std::min(x, image.size.x - 1)) * kChannels + channel];
+        return image.pixels[(std::min(y, image.size.y - 1) * image.size.x + std::min(x, image.size.x - 1)) * kChannels +
+                            channel];
     };
     for (int y = 0; y < image.size.y; y += 2) {
         for (int x = 0; x < image.size.x; x += 2) {
@@ -62,7 +63,8 @@ AtlasEntry SpriteLibrary::Picture(const SpriteInfo& sprite, float pixelsPerUnit)
     if (std::exchange(m_atlasGeneration, atlas.Generation()) != atlas.Generation()) m_pictures.clear();
 
     int halvings = 0;
-    for (float density = kBakedPixelsPerUnit / 2; halvings < kMostHalvings && pixelsPerUnit <= density * kMostEnlargement; density /= 2) {
+    for (float density = kBakedPixelsPerUnit / 2;
+         halvings < kMostHalvings && pixelsPerUnit <= density * kMostEnlargement; density /= 2) {
         ++halvings;
     }
     const auto [entry, isNew] = m_pictures.try_emplace({&sprite, halvings});

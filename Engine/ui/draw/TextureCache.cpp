@@ -26,7 +26,8 @@ const LoadedTexture* TextureCache::Find(const std::string& path) {
     const std::int64_t now = Time::FrameCount();
     auto found = m_textures.find(path);
     if (found == m_textures.end()) {
-        std::erase_if(m_textures, [now](const auto& entry) { return now - entry.second.lastUsedFrame > kFramesKeptUnused; });
+        std::erase_if(m_textures,
+                      [now](const auto& entry) { return now - entry.second.lastUsedFrame > kFramesKeptUnused; });
         found = m_textures.emplace(path, Load(path)).first;
     }
     found->second.lastUsedFrame = now;

@@ -92,7 +92,8 @@ void PointerRouter::Move(Touch& touch, const Pointer& pointer) {
 }
 
 void PointerRouter::Release(const Node& root, const Touch& touch, const Pointer& pointer) {
-    const bool isClick = !touch.isDrag && pointer.phase == Pointer::Phase::Ended && HitTest(root, pointer.position) == touch.target;
+    const bool isClick =
+        !touch.isDrag && pointer.phase == Pointer::Phase::Ended && HitTest(root, pointer.position) == touch.target;
     for (ScrollView* view : touch.views) {
         if (view) view->Press(false);
     }

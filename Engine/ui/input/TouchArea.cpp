@@ -25,7 +25,8 @@ Vec2 TouchArea::FromWorld(Vec2 point) const {
 
 bool TouchArea::Covers(Vec2 worldPoint) const {
     // The first test rules out an area that is scaled to nothing, for which the second cannot tell.
-    return Affine::Of(GetNode().WorldMatrix()).Bounds(Area()).Contains(worldPoint) && Area().Contains(FromWorld(worldPoint));
+    return Affine::Of(GetNode().WorldMatrix()).Bounds(Area()).Contains(worldPoint) &&
+           Area().Contains(FromWorld(worldPoint));
 }
 
 bool TouchArea::LetsThroughTo(const Node& node) const {

@@ -9,7 +9,15 @@
 namespace Engine {
 
 Vec2 Anchor::ReadSide(const Json& json) {
-    return json.As<Vec2>({{"topLeft", {-1, 1}}, {"top", {0, 1}}, {"topRight", {1, 1}}, {"left", {-1, 0}}, {"center", {0, 0}}, {"right", {1, 0}}, {"bottomLeft", {-1, -1}}, {"bottom", {0, -1}}, {"bottomRight", {1, -1}}});
+    return json.As<Vec2>({{"topLeft", {-1, 1}},
+                          {"top", {0, 1}},
+                          {"topRight", {1, 1}},
+                          {"left", {-1, 0}},
+                          {"center", {0, 0}},
+                          {"right", {1, 0}},
+                          {"bottomLeft", {-1, -1}},
+                          {"bottom", {0, -1}},
+                          {"bottomRight", {1, -1}}});
 }
 
 Anchor::Settings Anchor::Settings::Read(const Json& json) {

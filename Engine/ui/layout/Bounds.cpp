@@ -10,7 +10,8 @@ namespace Engine {
 Affine Between(const Node& node, const Node& ancestor) {
     if (&node == &ancestor) return {};
     const Affine toParent = Affine::Of(ComposeMatrix(node.LocalPosition(), node.LocalRotation(), node.LocalScale()));
-    return (node.Parent() ? Between(*node.Parent(), ancestor) : Affine::Of(ancestor.WorldMatrix()).Inverse()) * toParent;
+    return (node.Parent() ? Between(*node.Parent(), ancestor) : Affine::Of(ancestor.WorldMatrix()).Inverse()) *
+           toParent;
 }
 
 Rect AreaOf(const Node& node) {

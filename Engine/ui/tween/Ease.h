@@ -5,8 +5,8 @@ namespace Engine {
 /// The curve of a tween.
 enum class Ease {
     Linear,
-    In,       ///< Starts slowly.
-    Out,      ///< Ends slowly.
+    In,   ///< Starts slowly.
+    Out,  ///< Ends slowly.
     InOut,
     Back,     ///< Overshoots a little and settles.
     Bounce,   ///< Hits the end and rebounds, as if dropped.

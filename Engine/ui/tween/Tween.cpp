@@ -11,14 +11,25 @@ Tween::Timing Tween::Timing::Read(const Json& json) {
     Timing timing;
     json.Read("duration", timing.duration);
     json.Read("delay", timing.delay);
-    json.Read("ease", timing.ease, {{"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"inOut", Ease::InOut}, {"back", Ease::Back}, {"bounce", Ease::Bounce}, {"elastic", Ease::Elastic}, {"pulse", Ease::Pulse}});
+    json.Read("ease", timing.ease,
+              {{"linear", Ease::Linear},
+               {"in", Ease::In},
+               {"out", Ease::Out},
+               {"inOut", Ease::InOut},
+               {"back", Ease::Back},
+               {"bounce", Ease::Bounce},
+               {"elastic", Ease::Elastic},
+               {"pulse", Ease::Pulse}});
     json.Read("style", timing.style, {{"once", Style::Once}, {"loop", Style::Loop}, {"pingPong", Style::PingPong}});
     timing.playsWhenShown = !json.Get("manual", false);
     return timing;
 }
 
 Tween::Tween(const Timing& timing)
-    : duration(timing.duration), delay(timing.delay), ease(timing.ease), style(timing.style),
+    : duration(timing.duration),
+      delay(timing.delay),
+      ease(timing.ease),
+      style(timing.style),
       m_playsWhenShown(timing.playsWhenShown) {}
 
 void Tween::Play(float direction) {
