@@ -204,7 +204,8 @@ void Animation::Apply(const Skeleton& skeleton, Pose& pose) const {
                 if (!bone) continue;
                 const auto index = static_cast<int>(channel);
                 // A spin that fades out unwinds the short way.
-                const float value = IsAngle(channel) && !state.m_playing ? std::remainder(curve.At(time), 360.0F) : curve.At(time);
+                const float value =
+                    IsAngle(channel) && !state.m_playing ? std::remainder(curve.At(time), 360.0F) : curve.At(time);
                 pose[*bone][index] += share * (value - (blends ? below[*bone][index] : 0));
             }
         }

@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kChannelNames[] = {"x", "y", "z", "pitch", "yaw", "roll", "sx", "sy", "sz", "scale", "squash"};
+constexpr std::string_view kChannelNames[] = {"x",  "y",  "z",  "pitch", "yaw",   "roll",
+                                              "sx", "sy", "sz", "scale", "squash"};
 static_assert(std::size(kChannelNames) == static_cast<std::size_t>(Channel::Count));
 
 bool FlipsInMirror(Channel channel) {
@@ -48,10 +49,12 @@ AnimationClip AnimationClip::Read(const Json& json, std::string clipName, std::s
     json.Read("wrap", clip.wrapMode, {{"once", Once}, {"loop", Loop}, {"pingPong", PingPong}, {"clamp", ClampForever}});
     if (json.Read("length", keys.length) && keys.length <= 0) json.Fail("the length must be above 0");
     json.Read("times", keys.times);
-    if (std::ranges::adjacent_find(keys.times, std::greater_equal()) != keys.times.end()) json.Fail("times must ascend");
+    if (std::ranges::adjacent_find(keys.times, std::greater_equal()) != keys.times.end())
+        json.Fail("times must ascend");
 
     for (const auto& [key, value] : json.Members()) {
-        if (key != "like" && key != "wrap" && key != "length" && key != "times") keys.ReadTrack(key, value, clip.wrapMode);
+        if (key != "like" && key != "wrap" && key != "length" && key != "times")
+            keys.ReadTrack(key, value, clip.wrapMode);
     }
     clip.name = std::move(clipName);
     clip.m_keys = std::make_shared<const Keys>(std::move(keys));
@@ -81,7 +84,8 @@ void AnimationClip::Keys::ReadTrack(const std::string& target, const Json& json,
 
     for (const BoneSide& side : BoneSide::Of(target.substr(0, dot))) {
         if (side.mirrored && FlipsInMirror(channel)) std::ranges::transform(values, values.begin(), std::negate());
-        std::erase_if(bones, [&](const BoneTrack& track) { return track.bone == side.name && track.channel == channel; });
+        std::erase_if(bones,
+                      [&](const BoneTrack& track) { return track.bone == side.name && track.channel == channel; });
         bones.push_back({side.name, channel, MakeCurve(values, wrap)});
     }
 }
@@ -97,7 +101,8 @@ ClipSet ClipSet::Read(const Json& json) {
     ClipSet set;
     if (json.IsString()) {
         const auto path = json.As<std::string>();
-        set.m_clips = Resources::Cached<const std::vector<AnimationClip>>(path, [&] { return ReadClips(LoadWithIncludes(path)); });
+        set.m_clips = Resources::Cached<const std::vector<AnimationClip>>(
+            path, [&] { return ReadClips(LoadWithIncludes(path)); });
     } else {
         set.m_clips = ReadClips(json);
     }

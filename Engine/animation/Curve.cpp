@@ -8,7 +8,9 @@ namespace Engine {
 namespace {
 
 /// The harmonic mean is flat at a turning point and never steep enough to overshoot.
-float SlopeBetween(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
+float SlopeBetween(float before, float after) {
+    return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ float Curve::At(float time) const {
     const float span = next->time - from.time;
     const float t = (time - from.time) / span;
     const float eased = t * t * (3 - 2 * t);
-    return from.value + (next->value - from.value) * eased + span * t * (1 - t) * (from.slope * (1 - t) - next->slope * t);
+    return from.value + (next->value - from.value) * eased +
+           span * t * (1 - t) * (from.slope * (1 - t) - next->slope * t);
 }
 
 ColorCurve::ColorCurve(std::span<const Color> colors, const std::function<Curve(std::span<const float>)>& makeCurve) {

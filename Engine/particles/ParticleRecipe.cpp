@@ -43,7 +43,8 @@ void ReadTiming(const Json& json, ParticleRecipe& recipe) {
     for (const Vec2 burst : recipe.bursts) lastBirth = std::max(lastBirth, burst[0]);
     recipe.duration = json.Get("duration", lastBirth + recipe.life[1]);
     if (recipe.duration <= 0) json.Fail("the duration must be above 0");
-    if (recipe.rate > 0 && !recipe.loop && recipe.duration <= recipe.life[1]) json.Fail("the duration must exceed the life");
+    if (recipe.rate > 0 && !recipe.loop && recipe.duration <= recipe.life[1])
+        json.Fail("the duration must exceed the life");
 }
 
 /// Returns the largest value of "grow".
@@ -51,7 +52,8 @@ float ReadLook(const Json& json, ParticleRecipe& recipe) {
     using enum ParticleRecipe::Facing;
     const Palette palette = Palette::Shared().With(json);
     recipe.stamp = json.Has("stamp") ? &Stamp::Named(json["stamp"]) : Stamp::Find("soft");
-    json.Read("facing", recipe.facing, {{"camera", Camera}, {"velocity", Velocity}, {"ground", Ground}, {"upright", Upright}});
+    json.Read("facing", recipe.facing,
+              {{"camera", Camera}, {"velocity", Velocity}, {"ground", Ground}, {"upright", Upright}});
     recipe.onTop = json.Get("onTop", recipe.facing == Camera || recipe.facing == Velocity);
     json.Read("size", recipe.size);
     json.Read("aspect", recipe.aspect);
@@ -77,7 +79,8 @@ ParticleRecipe ParticleRecipe::Read(const Json& json) {
 
     const float life = recipe.life[1];
     const float fastest = std::max(std::abs(recipe.speed[0]), std::abs(recipe.speed[1])) + glm::length(recipe.velocity);
-    recipe.reach = largest + recipe.radius + glm::length(recipe.box) / 2 + (fastest + std::abs(recipe.gravity) * life / 2) * life;
+    recipe.reach =
+        largest + recipe.radius + glm::length(recipe.box) / 2 + (fastest + std::abs(recipe.gravity) * life / 2) * life;
     return recipe;
 }
 

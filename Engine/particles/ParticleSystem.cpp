@@ -161,7 +161,8 @@ Quad ParticleSystem::Place(const Particle& particle, float age, float scale, con
     const Quat turn = recipe.orbit != 0 ? heading * AngleAxis(recipe.orbit * age, kUp) : heading;
     const float slowing = std::exp(-recipe.drag * age);
     const float coasted = recipe.drag > 0 ? (1 - slowing) / recipe.drag : age;
-    const Vec3 offset = turn * (particle.position + particle.velocity * coasted) - kUp * (recipe.gravity * age * age / 2);
+    const Vec3 offset =
+        turn * (particle.position + particle.velocity * coasted) - kUp * (recipe.gravity * age * age / 2);
     const Vec3 origin = recipe.inWorld ? particle.origin : GetNode().Position();
 
     Quad quad = pass.Billboard(origin + offset * scale, 1);
@@ -177,7 +178,8 @@ Quad ParticleSystem::Place(const Particle& particle, float age, float scale, con
 
     const float half = particle.size * recipe.grow.At(age / particle.life) * scale / 2;
     const float cos = std::cos(angle), sin = std::sin(angle);
-    quad = {quad.center, (quad.right * cos - quad.up * sin) * half, (quad.up * cos + quad.right * sin) * half * recipe.aspect};
+    quad = {quad.center, (quad.right * cos - quad.up * sin) * half,
+            (quad.up * cos + quad.right * sin) * half * recipe.aspect};
     if (recipe.facing == ParticleRecipe::Facing::Upright) quad.center += quad.up;
     return quad;
 }

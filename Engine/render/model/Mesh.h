@@ -14,7 +14,8 @@ struct Part;
 
 class Mesh {
 public:
-    /// The runs of triangles, which are drawn by different shaders. An outline is a swollen copy of a solid, inside out.
+    /// The runs of triangles, which are drawn by different shaders. An outline is a swollen copy of a solid, inside
+    /// out.
     enum class Section { Lit, Flat, Outline, Count };
 
     struct Vertex {

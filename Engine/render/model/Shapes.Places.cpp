@@ -1,6 +1,6 @@
+#include "Engine/render/model/Shapes.h"
 #include "Engine/core/Json.h"
 #include "Engine/core/Random.h"
-#include "Engine/render/model/Shapes.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +59,8 @@ Places ReadScatter(const Json& json) {
     for (int tries = count * kTriesPerCopy; tries > 0 && std::ssize(places) < count; --tries) {
         const Vec3 spot{random.Range(x[0], x[1]), 0, random.Range(z[0], z[1])};
         if (std::abs(spot.x) < clear.x / 2 && std::abs(spot.z) < clear.y / 2) continue;
-        if (std::ranges::any_of(places, [&](const Mat4& other) { return distance(Vec3(other[3]), spot) < gap; })) continue;
+        if (std::ranges::any_of(places, [&](const Mat4& other) { return distance(Vec3(other[3]), spot) < gap; }))
+            continue;
         const Quat rotation = AngleAxis(random.Range(-yaw, yaw), kUp);
         places.push_back(ComposeMatrix(spot, rotation, Vec3(random.Range(scale[0], scale[1]))));
     }

@@ -1,5 +1,5 @@
-#include "Engine/core/Json.h"
 #include "Engine/render/model/Shapes.h"
+#include "Engine/core/Json.h"
 
 namespace Engine {
 namespace {
@@ -107,9 +107,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"sphere", ReadSphere},     {"dome", ReadDome},       {"capsule", ReadCapsule},   {"cone", ReadCone<0>},
-    {"cylinder", ReadCone<1>},  {"box", ReadBox},         {"torus", ReadTorus},       {"lathe", ReadLathe},
-    {"tube", ReadTube},         {"extrude", ReadExtrusion}, {"disc", ReadDisc, true}, {"sheet", ReadSheet, true},
+    {"sphere", ReadSphere},    {"dome", ReadDome},         {"capsule", ReadCapsule}, {"cone", ReadCone<0>},
+    {"cylinder", ReadCone<1>}, {"box", ReadBox},           {"torus", ReadTorus},     {"lathe", ReadLathe},
+    {"tube", ReadTube},        {"extrude", ReadExtrusion}, {"disc", ReadDisc, true}, {"sheet", ReadSheet, true},
 };
 
 }  // namespace

@@ -68,8 +68,9 @@ BoneMatrices Skeleton::Solve(const Pose& pose, double time) const {
         const Vec3 position = bone.position + Vec3(x, y + bone.bob * wave, z);
 
         Mat4& matrix = matrices[i];
-        matrix = ComposeMatrix(position, Euler(bone.angles + Vec3(pitch, yaw, roll) + spun + bone.sway * wave),
-                               bone.scale * (1.0F + Vec3(scaleX, scaleY, scaleZ)) * Vec3(girth, height, girth) * (1 + scale));
+        matrix = ComposeMatrix(
+            position, Euler(bone.angles + Vec3(pitch, yaw, roll) + spun + bone.sway * wave),
+            bone.scale * (1.0F + Vec3(scaleX, scaleY, scaleZ)) * Vec3(girth, height, girth) * (1 + scale));
         if (bone.parent < 0) continue;
         matrix = matrices[bone.level ? m_bones[bone.parent].parent : bone.parent] * matrix;
         if (bone.level) matrix[3] = matrices[bone.parent] * Vec4(position, 1);

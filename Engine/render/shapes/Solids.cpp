@@ -23,9 +23,15 @@ struct Ring {
     Vec2 normal;
 };
 
-Vec2 OnCircle(float angle) { return {std::cos(angle), std::sin(angle)}; }
-Vec2 RightOf(Vec2 from, Vec2 to) { return glm::normalize(Vec2(to.y - from.y, from.x - to.x)); }
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+Vec2 OnCircle(float angle) {
+    return {std::cos(angle), std::sin(angle)};
+}
+Vec2 RightOf(Vec2 from, Vec2 to) {
+    return glm::normalize(Vec2(to.y - from.y, from.x - to.x));
+}
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 Surface Revolve(std::span<const Ring> rings, int sides) {
     Surface surface;
@@ -50,7 +56,8 @@ void AddArc(std::vector<Ring>& rings, float radius, float height, float from, fl
 /// The part of a ball from latitude `from` to its top, stretched to `radii`.
 Surface Ball(std::vector<Ring> rings, float from, Vec3 radii, Fineness fineness) {
     const int steps = int(std::ceil(float(fineness.SidesOf(std::max(radii.y, (radii.x + radii.z) / 2))) *
-                                    (kQuarterTurn - from) / kFullTurn - 0.01F));
+                                        (kQuarterTurn - from) / kFullTurn -
+                                    0.01F));
     AddArc(rings, 1, 0, from, kQuarterTurn, std::max(steps, 2));
     Surface surface = Revolve(rings, fineness.SidesOf(std::max(radii.x, radii.z)));
     surface.Transform(glm::scale(Mat4(1), radii));
@@ -128,7 +135,9 @@ Surface Lathe(std::span<const Vec2> profile, Fineness fineness) {
     return Revolve(rings, fineness.SidesOf(widest));
 }
 
-Surface Sphere(Vec3 radii, Fineness fineness) { return Ball({}, -kQuarterTurn, radii, fineness); }
+Surface Sphere(Vec3 radii, Fineness fineness) {
+    return Ball({}, -kQuarterTurn, radii, fineness);
+}
 
 Surface Dome(Vec3 radii, Fineness fineness) {
     return Ball({{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}}, 0, radii, fineness);
@@ -283,7 +292,8 @@ std::vector<Vec4> Spline(std::span<const Vec4> points, int steps, bool closed) {
         const Vec4 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < steps; ++step) {
             const float t = float(step) / float(steps);
-            curve.push_back(b + 0.5F * t * (c - a + t * (2.0F * a - 5.0F * b + 4.0F * c - d + t * (3.0F * (b - c) + d - a))));
+            curve.push_back(b + 0.5F * t *
+                                    (c - a + t * (2.0F * a - 5.0F * b + 4.0F * c - d + t * (3.0F * (b - c) + d - a))));
         }
     }
     if (!closed) curve.push_back(points.back());
