@@ -13,7 +13,8 @@ add_dependencies(varur-tests assets)
 gtest_discover_tests(varur-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 
 varur_program(varur-movie-tests Tests/Engine/video)
-target_link_libraries(varur-movie-tests PRIVATE varur-test-support varur-movie varur-sanitizer-options GTest::gtest_main)
+target_link_libraries(varur-movie-tests PRIVATE varur-test-support varur-movie varur-sanitizer-options
+    GTest::gtest_main)
 add_dependencies(varur-movie-tests assets)
 gtest_discover_tests(varur-movie-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 

@@ -66,7 +66,8 @@ class Layers:
 
     def tone(self, hz, secs, rich=3, slope=2, rise=0.003, fall=2.5, wobble=0, depth=0.06, flutter=0):
         """A thump, a bubble or a zap, with `rich` harmonics."""
-        return _shape(_harmonics(_glide(hz, secs) * _wobble(secs, wobble, depth), int(rich), slope), rise, fall, flutter)
+        hertz = _glide(hz, secs) * _wobble(secs, wobble, depth)
+        return _shape(_harmonics(hertz, int(rich), slope), rise, fall, flutter)
 
     def metal(self, hz, secs):
         return self._struck(METAL_PARTIALS, hz, secs)
