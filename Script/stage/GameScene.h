@@ -39,8 +39,8 @@
 
 #include <any>
 
-#include "Script/framework/input/InputCallbacks.h"
-#include "Script/framework/scene/Scene.h"
+#include "Script/framework/input/InputTypes.h"
+#include "Script/framework/scenes/Scene.h"
 
 namespace VOzizevode {
 

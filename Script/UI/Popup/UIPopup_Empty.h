@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Script/UI/UIPopupBase.h"
+
+namespace VOzizevode {
+
+/// Shows nothing and holds all input, for as long as an animation must not be interrupted. Its opener closes it.
+class UIPopup_Empty final : public UIPopupBase {};
+
+}  // namespace VOzizevode

@@ -1,0 +1,48 @@
+#include "Script/UI/UIClasses.h"
+
+#include "Engine/core/ClassRegistry.h"
+#include "Engine/scene/ComponentTypes.h"
+#include "Script/UI/Popup/UIPopup_Empty.h"
+#include "Script/UI/Popup/UIPopup_OneButton.h"
+#include "Script/UI/Popup/UIPopup_TwoButton.h"
+#include "Script/UI/Popup/UIPopup_VarurChangeUtil.h"
+#include "Script/UI/UIMgr.h"
+#include "Script/UI/UI_CI.h"
+#include "Script/UI/UI_Intro.h"
+#include "Script/UI/UI_Loading.h"
+#include "Script/framework/input/UIJoystick.h"
+
+namespace VOzizevode {
+namespace {
+
+template <class T>
+void Add(std::string_view className) {
+    using Base = std::conditional_t<std::derived_from<T, UIPopupBase>, UIPopupBase, UIBase>;
+    System<ClassRegistry<Base>>().template Register<T>(std::string(UIMgr::kNamespace).append(className));
+}
+
+}  // namespace
+
+void RegisterUIClasses() {
+    auto& components = System<ComponentTypes>();
+
+    // Start-up and the common dialogs.
+    Add<UI_CI>("UI_CI");
+    Add<UI_Loading>("UI_Loading");
+    Add<UI_Intro>("UI_Intro");
+    Add<UIPopup_Empty>("UIPopup_Empty");
+    Add<UIPopup_OneButton>("UIPopup_OneButton");
+    Add<UIPopup_TwoButton>("UIPopup_TwoButton");
+    Add<UIPopup_VarurChangeUtil>("UIPopup_VarurChangeUtil");
+
+    // A run.
+    components.Register<UIJoystick>("joystick");
+
+    // The lobby's frame, stage page and options.
+
+    // The lobby's shop.
+
+    // The lobby's collection and abilities.
+}
+
+}  // namespace VOzizevode

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Script/UI/UIBase.h"
+
+namespace VOzizevode {
+
+/// The base of popups. `UIMgr::AddUIPopup` makes one each time it is opened, and it is destroyed when it is closed.
+/// The root of its template must carry a panel.
+class UIPopupBase : public UIBase {
+public:
+    /// Also lays the popup above everything that was shown before it.
+    bool Initialize(std::string_view path, Node* parent) override;
+    bool OnEnter() override;
+
+    /// Closes this popup, also when another lies on top of it. A second call does nothing.
+    virtual void ClosePopup();
+
+protected:
+    explicit UIPopupBase(int depthStep = 0) : UIBase(depthStep) {}
+};
+
+}  // namespace VOzizevode
