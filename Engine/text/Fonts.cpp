@@ -16,7 +16,7 @@ struct FaceSource {
 };
 
 constexpr FaceSource kFaces[] = {
-    {"Fonts/Rounded", "", {.scale = 0.92F, .extraWeight = 0.045F}},
+    {"Fonts/Rounded", "", {.scale = 0.92F, .extraWeight = 0.04F}},
     {"Fonts/Sans", "", {}},
     {"Fonts/Thai", "", {.scale = 1.05F, .lineHeight = 1.38F}},
     {"Fonts/Devanagari", "", {.scale = 1.05F, .lineHeight = 1.34F}},

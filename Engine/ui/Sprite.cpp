@@ -126,6 +126,7 @@ void Sprite::CutToFill(const Patch& patch, const Rect& area, PaintPatch paint) c
 void Sprite::Paint(Canvas& canvas) const {
     if (!m_info || fillAmount <= 0) return;
     const Rect area = PaintedArea();
+    if (area.Size().x <= 0 || area.Size().y <= 0) return;
     const Slices lines = SliceArea(area, *m_info);
     const AtlasEntry picture =
         System<SpriteLibrary>().Picture(*m_info, canvas.PixelsPerUnit() * Enlargement(lines, *m_info));

@@ -27,7 +27,7 @@ struct MainCamera {
 void Paint(const Widget& widget, const DrawOrder::Context& context, Canvas& canvas) {
     const Affine toWorld = context.pose * Affine::Of(widget.GetNode().WorldMatrix());
     const Rect area = widget.Area();
-    if (widget.color.a < kLeastAlpha || area.IsEmpty()) return;
+    if (widget.color.a < kLeastAlpha || area.IsEmpty() || toWorld.Scale() == Vec2(0)) return;
     if (!toWorld.Bounds(area.Grown(Vec2(kOverhang))).Overlaps(context.clip)) return;
     canvas.Place(toWorld, context.tint, context.clip);
     widget.Paint(canvas);

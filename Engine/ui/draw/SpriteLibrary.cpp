@@ -1,9 +1,9 @@
 #include "Engine/ui/draw/SpriteLibrary.h"
 
 #include "Engine/core/Json.h"
-#include "Engine/core/Resources.h"
 #include "Engine/core/System.h"
 #include "Engine/render/Image.h"
+#include "Engine/render/Portrait.h"
 
 namespace Engine {
 namespace {
@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kIndex = "Sprites/Index";
 constexpr float kBakedPixelsPerUnit = 2;
 constexpr float kPortraitSize = 128;
-constexpr int kMostHalvings = 3;
+constexpr float kMostHalvings = 3;
+constexpr float kMostPortraitHalvings = 2;
 /// A halved picture is enlarged by at most this much before the larger one is preferred.
 constexpr float kMostEnlargement = 1.15F;
 constexpr int kChannels = 4;
@@ -33,9 +34,19 @@ Image Halved(const Image& image) {
     return half;
 }
 
-Image LoadPicture(const SpriteInfo& sprite) {
-    Image image = Image::Load(sprite.path).value_or(Image{});
+/// How often the baked picture can be halved for this size. A portrait can also be made larger than a baked one.
+int HalvingsFor(const SpriteInfo& sprite, float pixelsPerUnit) {
+    const float halvings = std::floor(std::log2(kBakedPixelsPerUnit * kMostEnlargement / pixelsPerUnit));
+    return static_cast<int>(sprite.isPortrait ? std::clamp(halvings, -1.0F, kMostPortraitHalvings)
+                                              : std::clamp(halvings, 0.0F, kMostHalvings));
+}
+
+Image LoadPicture(const SpriteInfo& sprite, int halvings) {
+    const auto portraitPixels = static_cast<int>(std::ldexp(kPortraitSize * kBakedPixelsPerUnit, -halvings));
+    Image image =
+        sprite.isPortrait ? RenderPortrait(sprite.path, portraitPixels) : Image::Load(sprite.path).value_or(Image{});
     image.Premultiply();
+    for (int i = 0; i < halvings && !sprite.isPortrait; ++i) image = Halved(image);
     return image;
 }
 
@@ -54,7 +65,7 @@ SpriteLibrary::SpriteLibrary() {
 
 const SpriteInfo* SpriteLibrary::Find(const std::string& name) {
     if (const auto found = m_sprites.find(name); found != m_sprites.end()) return &found->second;
-    if (name.find('/') == std::string::npos || !Resources::Exists(name, ".json")) return nullptr;
+    if (name.find('/') == std::string::npos || !HasPortrait(name)) return nullptr;
     return &(m_sprites[name] = {.path = name, .size = Vec2(kPortraitSize), .isPortrait = true});
 }
 
@@ -62,17 +73,9 @@ AtlasEntry SpriteLibrary::Picture(const SpriteInfo& sprite, float pixelsPerUnit)
     Atlas& atlas = System<Atlas>();
     if (std::exchange(m_atlasGeneration, atlas.Generation()) != atlas.Generation()) m_pictures.clear();
 
-    int halvings = 0;
-    for (float density = kBakedPixelsPerUnit / 2;
-         halvings < kMostHalvings && pixelsPerUnit <= density * kMostEnlargement; density /= 2) {
-        ++halvings;
-    }
+    const int halvings = HalvingsFor(sprite, pixelsPerUnit);
     const auto [entry, isNew] = m_pictures.try_emplace({&sprite, halvings});
-    if (isNew) {
-        Image image = LoadPicture(sprite);
-        for (int i = 0; i < halvings; ++i) image = Halved(image);
-        entry->second = atlas.Add(image);
-    }
+    if (isNew) entry->second = atlas.Add(LoadPicture(sprite, halvings));
     return entry->second;
 }
 

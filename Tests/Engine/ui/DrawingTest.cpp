@@ -11,7 +11,8 @@ using namespace Engine;
 class DrawingTest : public Testing::UiTest {
 protected:
     static glm::ivec3 Pixel(const Image& image, glm::ivec2 point) {
-        const auto* bytes = &image.pixels[((image.size.y / 2 - point.y) * image.size.x + image.size.x / 2 + point.x) * 4];
+        const auto* bytes =
+            &image.pixels[((image.size.y / 2 - point.y) * image.size.x + image.size.x / 2 + point.x) * 4];
         return {bytes[0], bytes[1], bytes[2]};
     }
 };
@@ -36,9 +37,10 @@ TEST_F(DrawingTest, FillsStraightAndRadially) {
         float amount;
         std::string_view quarters;  // clockwise from the top right
     };
-    for (const Case& c : {Case{Grow, 0.5F, "..##"}, Case{Right, 0.5F, "..##"}, Case{Left, 0.5F, "##.."},
-                          Case{Up, 0.5F, ".##."}, Case{Down, 0.5F, "#..#"}, Case{Clockwise, 0.25F, "#..."},
-                          Case{Clockwise, 0.75F, "###."}, Case{CounterClockwise, 0.5F, "..##"}, Case{Clockwise, 0, "...."}}) {
+    for (const Case& c :
+         {Case{Grow, 0.5F, "..##"}, Case{Right, 0.5F, "..##"}, Case{Left, 0.5F, "##.."}, Case{Up, 0.5F, ".##."},
+          Case{Down, 0.5F, "#..#"}, Case{Clockwise, 0.25F, "#..."}, Case{Clockwise, 0.75F, "###."},
+          Case{CounterClockwise, 0.5F, "..##"}, Case{Clockwise, 0, "...."}}) {
         gauge.fill = c.fill;
         gauge.fillAmount = c.amount;
         const Image shot = host.Screenshot();
