@@ -133,7 +133,7 @@ void Sprite::Paint(Canvas& canvas) const {
     if (!picture.page) return;
 
     const Slices uv = SliceUv(picture.uv, *m_info);
-    const Brush brush{.texture = picture.page, .color = color, .additive = m_additive};
+    const Brush brush{.texture = picture.isPlainWhite ? nullptr : picture.page, .color = color, .additive = m_additive};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell = Cell(lines, column, row);

@@ -35,7 +35,8 @@ AtlasEntry Atlas::Add(const Image& image) {
     const Vec2 topLeft = Vec2(shelf.next + 1) / Vec2(shelf.page->Size());
     const Vec2 bottomRight = Vec2(shelf.next + 1 + image.size) / Vec2(shelf.page->Size());
     shelf.next.x += size.x;
-    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+    const bool isPlainWhite = std::ranges::all_of(image.pixels, [](std::uint8_t byte) { return byte == 255; });
+    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, isPlainWhite};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {

@@ -14,6 +14,7 @@ struct Image;
 struct AtlasEntry {
     const Texture* page = nullptr;
     Rect uv;
+    bool isPlainWhite = false;
 };
 
 /// The textures that sprites and glyphs are packed into as they are first drawn, so that widgets share a batch.

@@ -1,6 +1,5 @@
 #include "Engine/ui/draw/Canvas.h"
 
-#include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "Engine/core/System.h"
@@ -26,12 +25,17 @@ void main() {
     gl_Position = vec4(position / halfWorld, 0.0, 1.0);
 })";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kTexturedShader = R"(
 uniform sampler2D picture;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragment;
 void main() { fragment = texture(picture, vUv) * vColor; })";
+
+constexpr std::string_view kPlainShader = R"(
+in vec4 vColor;
+out vec4 fragment;
+void main() { fragment = vColor; })";
 
 /// How far in front of and behind the screen's plane a model may reach, in world units.
 constexpr float kDepthReach = 4;
@@ -48,25 +52,8 @@ void ScissorTo(const Rect& world) {
 
 }  // namespace
 
-Canvas::Canvas() : m_program(kVertexShader, kFragmentShader) {
-    glGenVertexArrays(1, &m_vertexArray);
-    glGenBuffers(1, &m_buffer);
-    glBindVertexArray(m_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    glBindVertexArray(0);
-}
-
-Canvas::~Canvas() {
-    glDeleteBuffers(1, &m_buffer);
-    glDeleteVertexArrays(1, &m_vertexArray);
-}
+Canvas::Canvas()
+    : m_textured(kVertexShader, kTexturedShader), m_plain(kVertexShader, kPlainShader), m_buffer({2, 2, 4}) {}
 
 void Canvas::Place(const Affine& toWorld, Color tint, const Rect& clip) {
     m_toWorld = toWorld;
@@ -96,9 +83,7 @@ Canvas::Vertex Canvas::MakeVertex(const Patch::Corner& corner, const Brush& brus
     const Color color =
         m_tint * brush.color * Lerp(kWhite, shade.color, (shade.top - corner.position.y) / (shade.top - shade.bottom));
     // With premultiplied alpha, light that covers nothing is added.
-    const glm::u8vec4 bytes(
-        glm::clamp(Color(Vec3(color) * color.a, brush.additive ? 0 : color.a), 0.0F, 1.0F) * 255.0F + 0.5F);
-    return {m_toWorld.Point(corner.position), corner.uv, {bytes.r, bytes.g, bytes.b, bytes.a}};
+    return {m_toWorld.Point(corner.position), corner.uv, Color(Vec3(color) * color.a, brush.additive ? 0 : color.a)};
 }
 
 void Canvas::Fill(const Patch& patch, const Brush& brush) {
@@ -108,11 +93,22 @@ void Canvas::Fill(const Patch& patch, const Brush& brush) {
     if (batch != m_batch) Flush();
     m_batch = batch;
 
-    const Vertex first = MakeVertex(corners[0], brush);
-    Vertex previous = MakeVertex(corners[1], brush);
-    for (const Patch::Corner& corner : corners.subspan(2)) {
-        m_vertices.insert(m_vertices.end(), {first, previous, MakeVertex(corner, brush)});
-        previous = m_vertices.back();
+    const auto first = static_cast<std::uint32_t>(m_vertices.size());
+    for (const Patch::Corner& corner : corners) m_vertices.push_back(MakeVertex(corner, brush));
+    for (std::uint32_t last = first + 2; last < m_vertices.size(); ++last)
+        m_indices.insert(m_indices.end(), {first, last - 1, last});
+}
+
+void Canvas::UseBatchMaterial() const {
+    const ShaderProgram& program = m_batch.texture ? m_textured : m_plain;
+    program.Use();
+    program.Set("halfWorld", UiSpace::WorldArea().max);
+    m_batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!m_batch.texture) return;
+    m_batch.texture->Bind();
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, m_batch.wraps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
 }
 
@@ -120,24 +116,13 @@ void Canvas::Flush() {
     if (m_vertices.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    m_batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     ScissorTo(m_batch.clip);
-
-    m_program.Use();
-    m_program.Set("halfWorld", UiSpace::WorldArea().max);
-    m_batch.texture->Bind();
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, m_batch.wraps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
-    glBindVertexArray(m_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
-    glBindVertexArray(0);
+    UseBatchMaterial();
+    m_buffer.Write(std::as_bytes(std::span(m_vertices)), m_indices);
+    m_buffer.Draw(0, m_indices.size());
     glDisable(GL_SCISSOR_TEST);
     m_vertices.clear();
+    m_indices.clear();
 }
 
 void Canvas::Draw(Drawable& drawable, const Affine& pose, float alpha, const Rect& clip) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "Engine/render/ShaderProgram.h"
+#include "Engine/render/VertexBuffer.h"
 #include "Engine/ui/Affine.h"
 #include "Engine/ui/draw/Patch.h"
 
@@ -22,7 +22,8 @@ struct Brush {
         float bottom = 0;
     };
 
-    const Texture* texture = nullptr;  ///< Premultiplied.
+    const Texture* texture =
+        nullptr;  ///< Premultiplied. Without one the colour alone is painted, which is much faster.
     Color color = kWhite;
     Shade shade{};
     bool additive = false;
@@ -34,9 +35,6 @@ struct Brush {
 class Canvas {
 public:
     Canvas();
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
 
     /// Sets where what follows is painted, what multiplies its colours, and the part of the world it may cover.
     void Place(const Affine& toWorld, Color tint, const Rect& clip);
@@ -56,7 +54,7 @@ private:
     struct Vertex {
         Vec2 position;
         Vec2 uv;
-        std::array<std::uint8_t, 4> color;
+        Color color;
     };
 
     /// What all of one draw call has in common.
@@ -68,12 +66,14 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
+    void UseBatchMaterial() const;
     Vertex MakeVertex(const Patch::Corner& corner, const Brush& brush) const;
 
-    ShaderProgram m_program;
-    unsigned m_vertexArray = 0;
-    unsigned m_buffer = 0;
+    ShaderProgram m_textured;
+    ShaderProgram m_plain;
+    VertexBuffer m_buffer;
     std::vector<Vertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
     Batch m_batch;
     Affine m_toWorld;
     Color m_tint = kWhite;
