@@ -18,6 +18,15 @@ target_link_libraries(varur-movie-tests PRIVATE varur-test-support varur-movie v
 add_dependencies(varur-movie-tests assets)
 gtest_discover_tests(varur-movie-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
+# The skeleton that varur-uigen writes is compiled into the tests.
+set(uigen_assets ${PROJECT_SOURCE_DIR}/Tests/Tools/uigen/assets)
+set(skeleton ${PROJECT_BINARY_DIR}/uigen/Script/UI/Popup/UIPopup_Sample.h)
+add_custom_command(OUTPUT ${skeleton} DEPENDS varur-uigen ${uigen_assets}/UIPopup_Sample.json
+    COMMAND varur-uigen --assets ${uigen_assets} --project ${PROJECT_BINARY_DIR}/uigen UIPopup_Sample)
+target_sources(varur-tests PRIVATE ${skeleton} Tools/uigen/UIScriptMaker.cpp)
+set_source_files_properties(Tests/Tools/uigen/SkeletonTest.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    INCLUDE_DIRECTORIES ${PROJECT_BINARY_DIR}/uigen COMPILE_DEFINITIONS VARUR_UIGEN_ASSETS="${uigen_assets}")
+
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Tests/play/*.play)
 foreach(script ${scripts})
     cmake_path(GET script STEM name)

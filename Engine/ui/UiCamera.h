@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// The root of the interface. It scales its node so that its children are laid out in UiSpace, draws all that lies
-/// under it over the other views, and hands it the pointer. Its node stands at the world's origin.
+/// under it over the other views, and hands it the pointer.
 class UiCamera final : public View {
 public:
     /// The one that was enabled last, or null.

@@ -2,6 +2,8 @@
 
 #include "Engine/core/System.h"
 #include "Engine/render/Screen.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/UiCamera.h"
 
 namespace Engine {
 
@@ -22,7 +24,8 @@ float UiSpace::PixelsPerWorld() {
 }
 
 Rect UiSpace::WorldArea() {
-    return Rect::Around(Vec2(0), Size() * WorldPerUnit());
+    const UiCamera* camera = UiCamera::Main();
+    return Rect::Around(camera ? Vec2(camera->GetNode().Position()) : Vec2(0), Size() * WorldPerUnit());
 }
 
 Vec2 UiSpace::PixelToWorld(Vec2 pixel) {

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// The space that screens are laid out in: 720 units wide and as tall as the picture's shape makes it, y up, with the
-/// origin in the middle. In the world it stands 2 units tall about the origin.
+/// origin in the middle. In the world it stands 2 units tall about the main UiCamera's node.
 namespace UiSpace {
 
 constexpr float kWidth = 720;

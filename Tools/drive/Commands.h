@@ -14,6 +14,9 @@ void AddLookCommands(Driver& driver);
 /// tap, drag, text, expect text, until visible, lint
 void AddControlCommands(Driver& driver);
 
+/// until scene, until popup, state
+void AddGameCommands(Driver& driver);
+
 /// show
 void AddShowCommand(Driver& driver);
 

@@ -24,6 +24,7 @@ Driver::Driver(const Options& options, std::ostream& out)
       m_host({{FindAssetFolder(options.assetFolder)}, options.seed}, options.window) {
     AddTimeCommands(*this);
     AddLookCommands(*this);
+    AddGameCommands(*this);
     AddControlCommands(*this);
     AddShowCommand(*this);
     VOzizevode::Launch();

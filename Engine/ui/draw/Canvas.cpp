@@ -16,13 +16,14 @@ constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+uniform vec2 center;
 uniform vec2 halfWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = uv;
     vColor = color;
-    gl_Position = vec4(position / halfWorld, 0.0, 1.0);
+    gl_Position = vec4((position - center) / halfWorld, 0.0, 1.0);
 })";
 
 constexpr std::string_view kTexturedShader = R"(
@@ -102,7 +103,9 @@ void Canvas::Fill(const Patch& patch, const Brush& brush) {
 void Canvas::UseBatchMaterial() const {
     const ShaderProgram& program = m_batch.texture ? m_textured : m_plain;
     program.Use();
-    program.Set("halfWorld", UiSpace::WorldArea().max);
+    const Rect world = UiSpace::WorldArea();
+    program.Set("center", world.Center());
+    program.Set("halfWorld", world.Size() / 2.0F);
     m_batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (!m_batch.texture) return;

@@ -1,0 +1,43 @@
+#include <nlohmann/json.hpp>
+
+#include "Script/UI/UIMgr.h"
+#include "Script/framework/scenes/SceneMgr.h"
+#include "Tools/drive/Commands.h"
+
+namespace Drive {
+
+using namespace VOzizevode;
+
+namespace {
+
+std::string_view SceneName() {
+    return ToString(SceneMgr::Instance().CurrentSceneID());
+}
+
+void UntilScene(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    driver.Until([&] { return SceneName() == name; }, arguments, "the scene " + name);
+}
+
+void UntilPopup(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    driver.Until([&] { return UIMgr::Instance().PeekExistPopup(name) != nullptr; }, arguments, "the popup " + name);
+}
+
+void State(Driver& driver, Arguments& /*arguments*/) {
+    nlohmann::ordered_json state{{"scene", SceneName()}, {"popups", nlohmann::ordered_json::array()}};
+    for (const auto& popup : UIMgr::Instance().Popups()) {
+        state["popups"].push_back(popup->UIID().substr(UIMgr::kNamespace.size()));
+    }
+    driver.Answer(state.dump());
+}
+
+}  // namespace
+
+void AddGameCommands(Driver& driver) {
+    driver.Add("until scene", UntilScene);
+    driver.Add("until popup", UntilPopup);
+    driver.Add("state", State);
+}
+
+}  // namespace Drive
