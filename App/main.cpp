@@ -6,12 +6,14 @@
 #include "Engine/host/DesktopHost.h"
 #include "Engine/video/ffmpeg/FfmpegDecoder.h"
 #include "Script/framework/Launch.h"
+#include "Services/Platform.h"
 
 namespace {
 
 void Play(std::string dataFolder, const std::string& assetFolder, const Engine::Window::Config& window) {
     if (dataFolder.empty()) dataFolder = Engine::UserDataFolder("varur");
     Engine::DesktopHost host({{Engine::FindAssetFolder(assetFolder)}, std::random_device()()}, window);
+    Services::StartLocalServices({.dataFolder = dataFolder, .language = std::nullopt, .launchesBrowser = true});
     if (!Engine::Log::OpenFile(dataFolder + "/varur.log")) Engine::Log::Warning("Cannot write a log in {}", dataFolder);
     Engine::UseFfmpegDecoder();
     VOzizevode::Launch();

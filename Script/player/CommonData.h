@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -43,8 +44,13 @@ public:
     /// Whether the picture is more than twice as tall as wide.
     bool GetIsIPhoneX() const { return IsIPhoneX; }
 
+    /// The language of the texts: the chosen one, or the device's while none is chosen.
+    LANGUAGE TextLanguage() const { return CURR_LANGUAGE == LANGUAGE::NONE ? FIRST_LANGUAGE : CURR_LANGUAGE; }
+    void SetFirstLanguage(LANGUAGE language);
+
     /// Null until the profile is built.
     std::unique_ptr<UserInfo> gameUserInfo;
+    /// Call `SaveOption` after a change; the fonts follow then.
     LANGUAGE CURR_LANGUAGE = LANGUAGE::NONE;
     /// The device's language.
     LANGUAGE FIRST_LANGUAGE = LANGUAGE::ENGLISH;
@@ -174,6 +180,10 @@ private:
 
     void Update() override { StaminaProcess(); }
 
+    /// The nearest number from 0 to kMaxAmount.
+    static int InRange(std::int64_t amount);
+
+    void ChooseLetterForms() const;
     void ShopDataSetting();
     void IPhoneXCheck();
     void CreateUserInfo();

@@ -60,8 +60,8 @@ public:
 
     /// Requests a rewarded video unless one is loaded.
     void LoadAd();
-    /// Shows a rewarded video. Each call is answered exactly once, never before it returns: by the purpose's reward
-    /// message, or by `adMissed`.
+    /// Shows a rewarded video. Each request is answered exactly once, never before it returns: by the purpose's reward
+    /// message, or by `adMissed`. Asking again for the video that is on screen is no new request.
     void PlayFullAd(AD_VIEW_TYPE type);
     /// Shows an interstitial, then sends INGAME_END_AD_SUCCESS; at once when none is loaded.
     void PlayInterAd();
@@ -122,7 +122,6 @@ private:
     void OnKeyValueStoreDidSynchronise(bool success);
 
     void RewardAdInit();
-    void HandleOnAdFailedToLoad();
     void HandleOnRewarded();
     void HandleOnAdClosed();
     Routine AdReward();

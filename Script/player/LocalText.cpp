@@ -7,9 +7,7 @@ namespace VOzizevode {
 
 std::string LocalText(RowId id) {
     if (id.value == 0) return {};
-    const CommonData& profile = CommonData::Instance();
-    const int language =
-        ToInt(profile.CURR_LANGUAGE == LANGUAGE::NONE ? profile.FIRST_LANGUAGE : profile.CURR_LANGUAGE);
+    const int language = ToInt(CommonData::Instance().TextLanguage());
     if (const auto* row = JTableHelper::GetLocalStringTable(id)) return row->m_szGlobalString[language].value_or("");
     if (const auto* row = JTableHelper::GetVersionLocalStringTable(id))
         return row->m_szGlobalString[language].value_or("");

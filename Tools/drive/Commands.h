@@ -20,4 +20,7 @@ void AddGameCommands(Driver& driver);
 /// show
 void AddShowCommand(Driver& driver);
 
+/// store, expect store, set store, fail, mend
+void AddServiceCommands(Driver& driver);
+
 }  // namespace Drive

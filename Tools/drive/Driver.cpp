@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Script/framework/Launch.h"
+#include "Services/Platform.h"
 #include "Tools/drive/Commands.h"
 
 namespace Drive {
@@ -27,6 +28,9 @@ Driver::Driver(const Options& options, std::ostream& out)
     AddGameCommands(*this);
     AddControlCommands(*this);
     AddShowCommand(*this);
+    AddServiceCommands(*this);
+    Services::StartLocalServices(
+        {options.dataFolder.empty() ? m_temporaryFolder.Path() : options.dataFolder, options.language});
     VOzizevode::Launch();
 }
 
