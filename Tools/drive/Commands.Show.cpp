@@ -1,4 +1,6 @@
 #include "Tools/drive/Commands.h"
+#include "Tools/drive/Studio.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Template.h"
 #include "Engine/ui/Sprite.h"
@@ -11,7 +13,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* kStageName = "Show";
 constexpr Color kGround{0.21F, 0.31F, 0.48F, 1};
 
 /// Puts out every view, and makes a new root for what is to be shown.
@@ -36,7 +37,11 @@ void Show(Driver& driver, Arguments& arguments) {
     Node* stage = ClearStage();
     Node* subject = Instantiate(path, stage);
     if (!subject) throw Failure("cannot load the template " + path);
-    ShowAmongWidgets(*stage, *subject);
+    if (subject->GetComponentInChildren<Renderer>(true) && !subject->GetComponentInChildren<Widget>(true)) {
+        ShowInStudio(driver, *stage, *subject, arguments);
+    } else {
+        ShowAmongWidgets(*stage, *subject);
+    }
     driver.Step();
 }
 

@@ -23,4 +23,7 @@ void AddShowCommand(Driver& driver);
 /// store, expect store, set store, fail, mend
 void AddServiceCommands(Driver& driver);
 
+/// view, place, property, portrait, triangles
+void AddStudioCommands(Driver& driver);
+
 }  // namespace Drive

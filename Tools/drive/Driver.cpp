@@ -31,6 +31,7 @@ Driver::Driver(const Options& options, std::ostream& out)
     AddServiceCommands(*this);
     Services::StartLocalServices(
         {options.dataFolder.empty() ? m_temporaryFolder.Path() : options.dataFolder, options.language});
+    AddStudioCommands(*this);
     VOzizevode::Launch();
 }
 

@@ -30,8 +30,11 @@ out vec3 vColor;
 #ifdef LIT
 out vec4 vNormalAndGloss;
 #endif
-#if defined(DISSOLVING) || defined(TEXTURED)
-out vec3 vPlace;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef DISSOLVING
+out vec2 vSpot;
 #endif
 
 void main() {
@@ -46,9 +49,9 @@ void main() {
 
     float band = abs(fract(place.y * 1.3 - uMaskOffset) * 2.0 - 1.0);
     vec3 color = mix(aColor * uColor.rgb, uMask.rgb, uMask.a * (0.55 + 0.45 * band));
-    vColor = mix(color, vec3(1.5, 1.35, 1.25), uFlash * 0.6);
-#if defined(DISSOLVING) || defined(TEXTURED)
-    vPlace = place;
+    vColor = mix(color, vec3(1.5, 1.35, 1.25), uFlash * 0.5);
+#ifdef TEXTURED
+    vUv = 0.5 - place.xy;
 #endif
 #ifdef LIT
     vNormalAndGloss = vec4(vec4(normal, 0.0) * toEye, aNormalAndGloss.w);
@@ -57,6 +60,12 @@ void main() {
     place += normal * uOutline;
 #endif
     gl_Position = uProjection * vec4(vec4(place, 1.0) * toEye, 1.0);
+#ifdef DISSOLVING
+    // The pattern lies flat on the picture, so its holes go clean through the model.
+    vec4 root = uProjection * vec4(uBones[0][0].w, uBones[0][1].w, uBones[0][2].w, 1.0);
+    vec2 unit = vec2(uProjection[0][0], uProjection[1][1]) * length(uBones[0][0].xyz);
+    vSpot = (gl_Position.xy * (root.w / gl_Position.w) - root.xy) / unit;
+#endif
 })";
 
 constexpr std::string_view kFragmentSource = R"(
@@ -67,14 +76,17 @@ in vec3 vColor;
 #ifdef LIT
 in vec4 vNormalAndGloss;
 #endif
-#if defined(DISSOLVING) || defined(TEXTURED)
-in vec3 vPlace;
+#ifdef TEXTURED
+in vec2 vUv;
+#endif
+#ifdef DISSOLVING
+in vec2 vSpot;
 #endif
 out vec4 oColor;
 
-const vec3 kToLight = vec3(-0.42, 0.66, -0.62);
-const vec3 kShade = vec3(0.62, 0.58, 0.76);
-const vec3 kHalfShade = vec3(0.86, 0.83, 0.9);
+const vec3 kToLight = vec3(-0.42, 0.6, -0.68);
+const vec3 kShade = vec3(0.69, 0.62, 0.76);
+const vec3 kHalfShade = vec3(0.89, 0.85, 0.89);
 const vec3 kRim = vec3(0.2, 0.22, 0.26);
 
 float Above(float edge, float value) { return clamp((value - edge) * 18.0 + 0.5, 0.0, 1.0); }
@@ -83,7 +95,7 @@ void main() {
     vec3 color = vColor;
     float alpha = uAlpha;
 #ifdef TEXTURED
-    color *= texture(uTexture, vPlace.xy * vec2(-1.0, -1.0) + 0.5).rgb;
+    color *= texture(uTexture, vUv).rgb;
 #endif
 #ifdef LIT
     vec3 normal = normalize(vNormalAndGloss.xyz);
@@ -94,13 +106,13 @@ void main() {
     alpha *= min(0.18 + edge * edge * 1.3 + shine, 1.0);
     color += edge * edge * 0.5 + shine;
 #else
-    color *= mix(kShade, mix(kHalfShade, vec3(1.0), Above(0.5, light)), Above(0.02, light));
+    color *= mix(kShade, mix(kHalfShade, vec3(1.0), Above(0.42, light)), Above(-0.05, light));
     color += kRim * Above(0.42, normal.z + 0.62 * normal.x + 0.55 * normal.y + 0.3) + shine * 0.45;
 #endif
 #endif
 #ifdef DISSOLVING
-    vec3 wave = sin(vPlace * 15.0 + 1.7 * sin(vPlace.yzx * 9.0 + 1.0));
-    float left = 0.5 + (wave.x + wave.y + wave.z) * 0.155 - uDissolve;
+    vec2 wave = sin(vSpot * 17.0 + 1.6 * sin(vSpot.yx * 9.0 + 1.0));
+    float left = 0.78 - clamp(vSpot.y, 0.0, 1.5) * 0.36 + (wave.x + wave.y) * 0.105 - uDissolve;
     if (left < 0.0) discard;
     color = mix(uDissolveColor.rgb + 0.75 * (1.0 - Above(0.03, left)) + 0.12, color, Above(0.12, left));
 #endif

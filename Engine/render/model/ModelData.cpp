@@ -17,6 +17,7 @@ constexpr float kOutlineWidth = 0.027F;
 constexpr float kCloseZoom = 1.8F;
 /// Outlines grow with the model, but less than it does.
 constexpr float kOutlineThinning = -0.22F;
+constexpr float kLargestFigure = 9;
 constexpr float kRoomForClips = 1.2F;
 constexpr float kShadowAlpha = 0.34F;
 constexpr float kRingOverShadow = 1.12F;
@@ -69,15 +70,17 @@ float ModelData::Reach() const {
     return m_reach.emplace(reach + kRoomForClips * m_scale);
 }
 
+bool ModelData::IsScenery() const {
+    return Reach() > kLargestFigure;
+}
+
 void ModelData::Submit(RenderPass& pass, const Mat4& nodeToWorld, const BoneMatrices& bones,
                        const Material& material) const {
     const float whole = 1 - material.GetFloat(Property::kDissolve);
     const float zoom = pass.Magnification(nodeToWorld[3]) * glm::length(nodeToWorld[1]) / kFieldMagnification;
     if (whole <= 0 || zoom <= 0) return;
 
-    // Scenery is far larger than its distance tells, and has no use for more triangles.
-    constexpr float kLargestFigure = 8;
-    const bool close = zoom > kCloseZoom && Reach() < kLargestFigure;
+    const bool close = zoom > kCloseZoom && !IsScenery();
     MeshPainter::Item item{
         .mesh = &GetMesh(close ? Detail::Close : Detail::Field),
         .material = &material,

@@ -36,6 +36,8 @@ public:
     std::vector<Vec3> RestingPoints() const;
     /// The radius about the node's origin that holds the model, with room for its clips.
     float Reach() const;
+    /// Too large to be seen whole from close by.
+    bool IsScenery() const;
     /// From the space of the bone matrices to the node's.
     Mat4 ToNode() const { return ComposeMatrix(kZero, kNoRotation, Vec3(m_scale)); }
 
