@@ -19,7 +19,7 @@ public:
 
     /// How the portrait sees the model. At zoom 1 the whole of it just fits.
     struct Framing {
-        float yaw = -22;
+        float yaw = 22;
         float pitch = 10;
         float zoom = 1;
         /// The point in the picture's middle: (0, 1) is the top of the unzoomed picture.
