@@ -22,7 +22,8 @@ class Field {
 public:
     explicit Field(int figures) : host({{FindAssetFolder("")}}) {
         Instantiate("Prefabs/Camera/BaseCamera");
-        const Json ground = Json::Parse(R"({"shapes": [{"sheet": 50, "checker": 1, "color": ["leaf", "leaf-5"]}]})", "");
+        const Json ground =
+            Json::Parse(R"({"shapes": [{"sheet": 50, "checker": 1, "color": ["leaf", "leaf-5"]}]})", "");
         Node::Create("Ground")->AddComponent<Model>(Model::Settings::Read(ground));
         for (int i = 0; i < figures; ++i) {
             Node* figure = Instantiate("Prefabs/Player/Avatar");
@@ -31,7 +32,8 @@ public:
             figure->GetComponent<Model>()->SetTeamColor(kWhite);
             figure->GetComponent<Animation>()->Play("move");
             if (i % 4 != 0) continue;
-            for (auto* system : Instantiate("Prefabs/Effect/FX_HitSQ", figure)->GetComponentsInChildren<ParticleSystem>()) {
+            for (auto* system :
+                 Instantiate("Prefabs/Effect/FX_HitSQ", figure)->GetComponentsInChildren<ParticleSystem>()) {
                 m_effects.emplace_back(system);
             }
         }

@@ -1,11 +1,11 @@
 #include "Tools/drive/Commands.h"
-#include "Tools/drive/Studio.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Template.h"
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/UiCamera.h"
 #include "Engine/ui/layout/Attachment.h"
+#include "Tools/drive/Studio.h"
 
 namespace Drive {
 

@@ -79,7 +79,8 @@ void ViewClose(Driver& /*driver*/, Arguments& arguments) {
     Node* rig = Node::Create("", &Stage());
     rig->SetRotation(AngleAxis(NumberOr(arguments, model ? 20 : 55), kRight));
     rig->SetPosition(kUp * height / 2.0F - rig->Forward() * kCloseDistance);
-    rig->AddComponent<Camera>(Camera::Settings{.fieldOfView = 2 * glm::degrees(std::atan(width / 2 / kCloseDistance)), .lean = kCloseLean});
+    rig->AddComponent<Camera>(
+        Camera::Settings{.fieldOfView = 2 * glm::degrees(std::atan(width / 2 / kCloseDistance)), .lean = kCloseLean});
     UseCamera(*rig);
 }
 
@@ -95,8 +96,9 @@ void Place(Driver& /*driver*/, Arguments& arguments) {
 
 void SetProperty(Driver& /*driver*/, Arguments& arguments) {
     const std::string name = arguments.Word();
-    const Color value = arguments.NextIsNumber() ? Color(NumberOr(arguments, 0))
-                                                 : Palette::Shared().Read(Json::Parse('"' + arguments.Word() + '"', name));
+    const Color value = arguments.NextIsNumber()
+                            ? Color(NumberOr(arguments, 0))
+                            : Palette::Shared().Read(Json::Parse('"' + arguments.Word() + '"', name));
     for (Renderer* renderer : Stage().GetComponentsInChildren<Renderer>()) {
         if (&renderer->GetNode() != &Stage()) renderer->material.SetColor(name, value);
     }
