@@ -7,6 +7,7 @@
 #include "Engine/ui/controls/TextInput.h"
 #include "Script/UI/ControlWalk.h"
 #include "Script/framework/resources/ResourceMgr.h"
+#include "Script/framework/sound/SoundMgr.h"
 
 namespace VOzizevode {
 namespace {
@@ -168,6 +169,13 @@ void UIBase::OnClick(std::string_view controlName, std::function<void()> handler
     if (auto* button = WidgetOf<Button>(FindControl(controlName), "UIButton")) {
         button->onClick.Add(this, std::move(handler));
     }
+}
+
+void UIBase::OnTap(std::string_view controlName, std::function<void()> handler) {
+    OnClick(controlName, [action = std::move(handler)] {
+        SoundMgr::Instance().PlaySFXUI(Sfx::Click);
+        action();
+    });
 }
 
 Node& UIBase::NodeAt(std::string_view path) const {

@@ -77,6 +77,8 @@ protected:
         OnClick(controlName, Bind(static_cast<Self*>(this), handler));
     }
     void OnClick(std::string_view controlName, std::function<void()> handler);
+    /// The same for a button that first plays the click sound.
+    void OnTap(std::string_view controlName, std::function<void()> handler);
 
     /// A node of the tree by its path from the root. The template must have it: throws when it does not.
     Node& NodeAt(std::string_view path) const;

@@ -10,7 +10,10 @@
 #include "Script/UI/UI_CI.h"
 #include "Script/UI/UI_Intro.h"
 #include "Script/UI/UI_Loading.h"
+#include "Script/UI/UI_Lobby.h"
 #include "Script/framework/input/UIJoystick.h"
+#include "Script/lobby/GoodsEff.h"
+#include "Script/units/entity/TextureList.h"
 
 namespace VOzizevode {
 namespace {
@@ -39,6 +42,9 @@ void RegisterUIClasses() {
     components.Register<UIJoystick>("joystick");
 
     // The lobby's frame, stage page and options.
+    Add<UI_Lobby>("UI_Lobby");
+    components.Register<GoodsEff>("goodsEff");
+    components.Register<TextureList>("textureList");
 
     // The lobby's shop.
 

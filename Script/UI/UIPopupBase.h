@@ -14,6 +14,8 @@ public:
 
     /// Closes this popup, also when another lies on top of it. A second call does nothing.
     virtual void ClosePopup();
+    /// The back key, while this popup is the top one over the lobby. One that only holds the input ignores it.
+    virtual void OnBackKey() {}
 
 protected:
     explicit UIPopupBase(int depthStep = 0) : UIBase(depthStep) {}

@@ -54,6 +54,12 @@ Vec2 Anchor::Fit(const Rect& frame) {
     return m_side * (frame.Size() - (box ? box->Size() : Vec2(0))) / 2.0F;
 }
 
+void Stretch::Inset(Vec2 margin) {
+    m_settings.lowMargin += margin;
+    m_settings.highMargin += margin;
+    Apply();
+}
+
 Vec2 Stretch::Fit(const Rect& frame) {
     const Rect inner{frame.min + m_settings.lowMargin, frame.max - m_settings.highMargin};
     Box& box = Box::Of(GetNode());

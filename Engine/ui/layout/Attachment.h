@@ -57,6 +57,9 @@ public:
     };
     explicit Stretch(const Settings& settings) : m_settings(settings) {}
 
+    /// Widens the margins on both sides of each axis.
+    void Inset(Vec2 margin);
+
 private:
     Vec2 Fit(const Rect& frame) override;
 

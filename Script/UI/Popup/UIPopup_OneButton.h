@@ -12,6 +12,8 @@ public:
     /// The notice that the game is not open. Its button quits.
     void Sorry();
 
+    void OnBackKey() override { ClosePopup(); }
+
 private:
     bool RegisterControls() override;
     void btn_One_onClick();

@@ -18,6 +18,7 @@ public:
     void Close();
 
     bool OnEnter() override;
+    void OnBackKey() override { Close(); }
 
 private:
     bool RegisterControls() override;

@@ -29,6 +29,17 @@ struct GoodsEffectInfo {
     Vec3 StaminaEndPos{0};
     Vec3 DiaStartPos{0};
     Vec3 DiaEndPos{0};
+
+    /// Lets these goods fly from `start`, if they are gold, stamina or rubies.
+    GoodsEffectInfo& Add(RowId goodsId, Vec3 start) {
+        switch (static_cast<WealthType>(goodsId.value)) {
+            case WealthType::GOLD: IsCoin = true, CoinStartPos = start; break;
+            case WealthType::STAMINA: IsStamina = true, StaminaStartPos = start; break;
+            case WealthType::RUBY: IsDia = true, DiaStartPos = start; break;
+            default: break;
+        }
+        return *this;
+    }
 };
 
 struct UI_AbilityInfo {

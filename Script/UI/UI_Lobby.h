@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Script/UI/UIBase.h"
+#include "Script/lobby/LobbyMenu.h"
+#include "Script/lobby/LobbyTypes.h"
+#include "Script/lobby/pages/AbilityPage.h"
+#include "Script/lobby/pages/ShopPage.h"
+#include "Script/lobby/pages/StagePage.h"
+#include "Script/lobby/pages/VarurPage.h"
+#include "Script/player/RedDotData.h"
+#include "Script/tables/TableEnums.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace VOzizevode {
+
+struct GoodsEffectInfo;
+
+/// The lobby's screen: a top bar, five pages side by side, and a menu. Each page has a section below, a source file, a
+/// template in Prefabs/UI/Lobby and, if it keeps anything, a struct in Script/lobby/pages that starts afresh with every
+/// visit.
+class UI_Lobby final : public UIBase {
+public:
+    UI_Lobby() : UIBase(2) {}
+
+    /// The lobby's screen while it is the current one, else null.
+    static UI_Lobby* Current();
+
+    // ---- The frame (UI_Lobby.cpp) ----
+
+    bool Initialize(std::string_view path, Node* parent) override;
+    bool OnEnter() override;
+    void OnUpdate() override;
+
+    /// Hides or shows what a popup of that type covers.
+    void UIPartActive(POPUP_TYPE type, bool visible);
+    /// The back key: it goes to the top popup, and without one offers to quit.
+    void Exit();
+    static void CloseApp();
+    void GameCenterLogin();
+
+    /// False while a popup hides parts of the screen.
+    bool UIActive = true;
+
+private:
+    bool RegisterControls() override;
+    void ScrollBackground();
+    /// Keeps the bar and the menu clear of a tall screen's edges.
+    void SetIPhoneX_UI();
+
+    // ---- Paging and the menu (UI_Lobby.Menu.cpp) ----
+public:
+    void PageCenterOn(UI_LOBBY_PAGE_TYPE page);
+    /// Both turn to that section of the shop.
+    void DiaFocus();
+    void GoldFocus();
+
+private:
+    /// The root of a page's template.
+    Node& Page(UI_LOBBY_PAGE_TYPE page) const;
+    void MenuSetting();
+    void TrackPage();
+    void OnPageChanged();
+    void ButtonMove(UI_LOBBY_PAGE_TYPE page);
+    void ShowShop();
+
+    UI_LOBBY_PAGE_TYPE _curUIType = UI_LOBBY_PAGE_TYPE::STAGE;
+    /// The pager.
+    Ref<ScrollView> ScrollCom;
+    LobbyMenu m_menu;
+
+    // ---- The top bar and the red dots (UI_Lobby.TopBar.cpp) ----
+public:
+    void TopInfoSetting();
+    /// Flies goods from the start points in `info` to their counters. Does nothing when it names none.
+    void PackageBuyAni(GoodsEffectInfo info);
+    void StaminaBuyAni(Vec3 from);
+
+    void RedDotSetting();
+    /// Hides a dot until the next visit; its flag stays.
+    void RedDotOff(const RedDotInfo& info);
+
+private:
+    void RegisterTopBarControls();
+    Node& GaugeOf(std::string_view counter) const;
+
+    // ---- The stage page (UI_Lobby.Stage.cpp) ----
+private:
+    StagePage m_stage;
+
+    // ---- The option page (UI_Lobby.Option.cpp) ----
+
+    // ---- The shop page (UI_Lobby.Shop.cpp) ----
+private:
+    ShopPage m_shop;
+
+    // ---- The Varur page (UI_Lobby.Varur.cpp) ----
+private:
+    VarurPage m_varur;
+
+    // ---- The ability page (UI_Lobby.Ability.cpp) ----
+private:
+    AbilityPage m_ability;
+};
+
+}  // namespace VOzizevode

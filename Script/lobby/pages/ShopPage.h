@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Script/framework/Prelude.h"
+
+namespace VOzizevode {
+
+/// What the lobby's shop page keeps during a visit. Its operations are `UI_Lobby`'s.
+struct ShopPage {};
+
+}  // namespace VOzizevode
