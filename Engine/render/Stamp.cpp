@@ -96,7 +96,8 @@ StampTexel Plus(Vec2 p) {
     return Edged(Line(Spoke(p, 4), {}, {0, 0.62F}, 0.31F, 0.31F));
 }
 StampTexel Heart(Vec2 p) {
-    return Edged(Line({std::abs(p.x), p.y}, {0.42F, 0.3F}, {0, -0.72F}, 0.5F, 0.1F));
+    const float distance = Line({std::abs(p.x), p.y}, {0.42F, 0.3F}, {0, -0.72F}, 0.5F, 0.1F);
+    return {Inside(distance), 1, Inside(Circle(p, {-0.5F, 0.42F}, 0.14F))};
 }
 StampTexel Chevron(Vec2 p) {
     return Edged(Line({std::abs(p.x), p.y}, {0, 0.4F}, {0.65F, -0.35F}, 0.28F, 0.28F));
@@ -158,10 +159,10 @@ StampTexel Slash(Vec2 p) {
 }
 
 StampTexel Rune(Vec2 p) {
-    const Vec2 petal = Spoke(p, 6), bead = Spoke(p, 12);
+    const Vec2 petal = Spoke(p, 8), bead = Spoke(p, 16);
     const float lines =
         std::min({Band(p, 0.93F, 0.025F), Band(p, 0.7F, 0.014F), Band(p, 0.2F, 0.014F),
-                  Circle(bead, {0, 0.81F}, 0.045F), Line(petal, {0, 0.68F}, {0.19F, 0.33F}, 0.018F, 0.018F)});
+                  Circle(bead, {0, 0.81F}, 0.045F), Line(petal, {0, 0.68F}, {0.14F, 0.34F}, 0.018F, 0.018F)});
     return {std::max(Inside(lines), Disc(p).alpha * 0.22F), 1, 0.55F * Inside(lines)};
 }
 

@@ -28,10 +28,10 @@ Driver::Driver(const Options& options, std::ostream& out)
     AddGameCommands(*this);
     AddControlCommands(*this);
     AddShowCommand(*this);
+    AddStudioCommands(*this);
     AddServiceCommands(*this);
     Services::StartLocalServices(
         {options.dataFolder.empty() ? m_temporaryFolder.Path() : options.dataFolder, options.language});
-    AddStudioCommands(*this);
     VOzizevode::Launch();
 }
 

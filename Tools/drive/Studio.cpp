@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kCameraName = "StudioCamera";
 constexpr std::string_view kFieldCamera = "Prefabs/Camera/BaseCamera";
-constexpr std::string_view kFloor = R"({"shapes": [{"sheet": 30, "checker": 1, "color": ["#8FCB6E", "#86C366"]}]})";
+constexpr std::string_view kFloor = R"({"shapes": [{"sheet": 80, "checker": 1, "color": ["#8FCB6E", "#86C366"]}]})";
 constexpr float kCloseDistance = 20;
 /// Just enough to keep the feet clear of the floor.
 constexpr float kCloseLean = 6;

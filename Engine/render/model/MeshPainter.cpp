@@ -11,6 +11,10 @@
 namespace Engine {
 namespace {
 
+/// A software renderer starts on the pixels only at a flush; with several in a frame it fills them while this thread
+/// is still busy with vertices.
+constexpr std::size_t kMeshesPerFlush = 10;
+
 enum Feature : unsigned { Lit = 1, Boned = 2, Dissolving = 4, Glass = 8, Textured = 16 };
 
 constexpr std::pair<Feature, std::string_view> kFeatureNames[] = {
@@ -172,7 +176,10 @@ void MeshPainter::Flush(const DrawContext& context) {
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     for (const bool lit : {true, false}) {
-        for (const Item& item : m_items) Draw(item, lit, context);
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            Draw(m_items[i], lit, context);
+            if ((i + 1) % kMeshesPerFlush == 0) glFlush();
+        }
     }
     glDisable(GL_CULL_FACE);
     m_items.clear();
