@@ -14,7 +14,8 @@ constexpr Vec3 kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 class Cameras : public Testing::EngineTest {
 protected:
     Cameras()
-        : camera(Build(R"({"at": [0, 10, -10], "rotation": [45, 0, 0], "camera": {"fieldOfView": 40}})")->GetComponent<Camera>()) {}
+        : camera(Build(R"({"at": [0, 10, -10], "rotation": [45, 0, 0], "camera": {"fieldOfView": 40}})")
+                     ->GetComponent<Camera>()) {}
 
     /// The colour drawn where a point of the world is seen.
     Vec3 SeenAt(Vec3 world) {
@@ -84,7 +85,8 @@ TEST_F(Cameras, SeeATrailStayWhereItWasLeftAndFall) {
 }
 
 TEST_F(Cameras, APortraitIsFilledByItsModelWhereverThatStands) {
-    AddTemplate("Test/Ball", R"({"children": [{"name": "Ball", "model": {"shapes": [{"sphere": 3, "at": [4, 9, 0]}]}}]})");
+    AddTemplate("Test/Ball",
+                R"({"children": [{"name": "Ball", "model": {"shapes": [{"sphere": 3, "at": [4, 9, 0]}]}}]})");
     host.Draw();
     const Image portrait = RenderPortrait("Test/Ball", 64);
     const auto alphaAt = [&](int x, int y) { return portrait.pixels[(y * 64 + x) * 4 + 3]; };

@@ -7,7 +7,9 @@ namespace {
 
 class Models : public Testing::EngineTest {
 protected:
-    static ModelData Read(const std::string& shapes) { return ModelData(Json::Parse(R"({"shapes": )" + shapes + '}', "test")); }
+    static ModelData Read(const std::string& shapes) {
+        return ModelData(Json::Parse(R"({"shapes": )" + shapes + '}', "test"));
+    }
 };
 
 /// Positive only for a closed surface whose triangles all face outwards.
@@ -58,7 +60,8 @@ TEST_F(Models, CopiesMultiplyAndAScatterKeepsItsRules) {
     EXPECT_EQ(places, placesOf(scatter));
     for (const Mat4& place : places) {
         EXPECT_GE(std::max(std::abs(place[3].x), std::abs(place[3].z)), 3);
-        EXPECT_EQ(std::ranges::count_if(places, [&](const Mat4& other) { return distance(other[3], place[3]) < 1; }), 1);
+        EXPECT_EQ(std::ranges::count_if(places, [&](const Mat4& other) { return distance(other[3], place[3]) < 1; }),
+                  1);
     }
 }
 
