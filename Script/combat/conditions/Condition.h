@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Script/combat/HeldSound.h"
 #include "Script/combat/skills/Skill_Attribute.h"
 #include "Script/framework/Prelude.h"
 
@@ -43,8 +44,8 @@ protected:
     float tickTime = 0;
 
 private:
-    void ApplyStatus();
-    void ReleaseStatus();
+    void ApplyStatus(Unit& unit) const;
+    void ReleaseStatus(Unit& unit) const;
     void ChangeStats(Unit& unit, bool add) const;
 
     float duration = 0;
@@ -53,7 +54,8 @@ private:
     std::string maskName;
     std::string fxName;
     Ref<Node> fxObj;
-    int soundKey = -1;
+    int m_soundID = 0;
+    HeldSound m_sound;
     std::vector<Skill_Attribute> dic_Attribute;
 };
 

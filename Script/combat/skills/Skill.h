@@ -4,11 +4,13 @@
 // owner does nothing once it is gone.
 #pragma once
 
+#include <any>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "Script/combat/BattleInfo.h"
+#include "Script/combat/HeldSound.h"
 #include "Script/combat/skills/SkillInfo.h"
 #include "Script/combat/skills/Skill_Attribute.h"
 #include "Script/framework/Prelude.h"
@@ -21,6 +23,7 @@ namespace VOzizevode {
 
 class Unit;
 struct SkillTable;
+enum class Msg_Type;
 
 class Skill : public Object {
 public:
@@ -69,8 +72,8 @@ public:
     virtual void CreateSkillEffect(Node* /*trans*/, int /*index*/) {}
     virtual void CreateSkillEffectToPos(Vec3 /*point*/, int /*index*/) {}
     virtual void CreateSkillEffectToParent(Node* /*parent*/, int /*index*/) {}
-    void PlaySound();
-    void StopSound();
+    void PlaySound() { m_sound.Play(skillInfo.soundID); }
+    void StopSound() { m_sound.Stop(); }
 
     void RegisteSkill();
     void RegisteSkillPassive();
@@ -93,6 +96,8 @@ protected:
     Unit* Owner() const;
     /// The owner's target, when both exist and the target is a unit.
     Unit* OwnerTarget() const;
+    /// An entity message from the owner to itself.
+    void Tell(Msg_Type msg, std::any extra) const;
     /// True when the unit's health is at or below the skill's CONDITION_HP share.
     bool IsHurtEnough(Unit& unit) const;
 
@@ -106,8 +111,9 @@ protected:
 
 private:
     const Skill_Attribute* FindAttribute(SKILL_ATTRIBUTE attribute) const;
+    void Launch(Unit& owner, int projectileID, const BattleInfoPtr& info) const;
 
-    int soundObjectID = -1;
+    HeldSound m_sound;
     bool m_attributesPushed = false;
 };
 

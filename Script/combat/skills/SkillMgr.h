@@ -44,8 +44,9 @@ public:
     void StartSkill(int key) const;
     void EndSkill(int key) const;
 
-    // The two lists. A skill that is added twice is ticked twice.
+    // The two lists.
 
+    /// A skill that is used again while it is still listed keeps its one entry, so that it does not age twice as fast.
     void RegisteSkill(Skill* skill);
     void RegisteSkillPassive(Skill* skill);
     /// Takes out the unit's last passive of that type. Like the next two, it releases nothing.

@@ -78,7 +78,6 @@ private:
     bool moveStop = false;
     float tickTime = 0;
     Vec3 moveDestination = kZero;
-    Vec3 moveStartPosition = kZero;
     Ref<Node> skillEffect;
     Ref<Node> skillHitEffect;
 };

@@ -1,0 +1,19 @@
+#include "Script/combat/HeldSound.h"
+
+#include "Engine/audio/AudioSource.h"
+#include "Script/framework/sound/SoundMgr.h"
+
+namespace VOzizevode {
+
+void HeldSound::Play(int soundID) {
+    if (soundID <= 0) return;
+    SoundMgr& sounds = SoundMgr::Instance();
+    m_key = sounds.PlaySFX(soundID);
+    m_source = sounds.GetSFX(m_key);
+}
+
+void HeldSound::Stop() {
+    if (std::exchange(m_source, nullptr)) SoundMgr::Instance().UnLoadSFX(m_key);
+}
+
+}  // namespace VOzizevode

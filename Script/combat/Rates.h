@@ -1,0 +1,13 @@
+// Arithmetic on shares, which the tables give in parts of 10,000.
+#pragma once
+
+namespace VOzizevode {
+
+/// `rate` parts of `value`, in single precision with the rate scaled first. Callers truncate the result, so another
+/// order would change damage by one here and there.
+constexpr float ShareOf(float value, float rate) {
+    constexpr float kOnePart = 0.0001F;
+    return value * (rate * kOnePart);
+}
+
+}  // namespace VOzizevode

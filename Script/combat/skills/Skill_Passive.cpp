@@ -1,0 +1,119 @@
+#include "Script/combat/skills/Skill_Passive.h"
+
+#include "Engine/core/Time.h"
+#include "Script/combat/ShaderMask.h"
+#include "Script/framework/messages/Telegram.h"
+#include "Script/stage/InGameMgr.h"
+#include "Script/tables/rows/SkillTables.h"
+#include "Script/units/Star.h"
+
+namespace VOzizevode {
+
+using enum SKILL_TYPE;
+
+namespace {
+constexpr float kManaInterval = 1;
+}
+
+bool Skill_Passive::Initialize(int unitId, int skillId, int level) {
+    const SkillTable* row = LoadRow(unitId, skillId, level);
+    if (!row) return false;
+    maskName = row->m_szShaderColor;
+    RegisteSkillPassive();
+    SetCoolTime();
+    return true;
+}
+
+bool Skill_Passive::Update() {
+    if (CheckTransformed()) return false;
+    CheckPassive();
+    // Only a rage runs out.
+    return GetSkillType() == SKILL_BERSERKER && m_bApply && Skill::Update();
+}
+
+void Skill_Passive::ApplyStatus() {
+    Unit* owner = StarOwner();
+    if (!owner) return;
+    PushAttributes(*owner);
+    PushShaderMask(*owner, skillID, maskName);
+    m_bApply = true;
+}
+
+void Skill_Passive::ReleaseStatus() {
+    Unit* owner = StarOwner();
+    if (!owner) return;
+    PullAttributes(*owner, {SKILL_ATTRIBUTE::REVIVAL, SKILL_ATTRIBUTE::HEAL_PERCENT});
+    if (m_bApply) PopShaderMask(*owner, skillID, maskName);
+}
+
+void Skill_Passive::CheckPassive() {
+    const Unit* owner = Owner();
+    if (!owner || owner->IsDead()) return;
+
+    switch (GetSkillType()) {
+        case SKILL_BERSERKER:
+            if (!CheckHP()) return;
+            ApplyStatus();
+            break;
+        case SKILL_BLITZ:
+            if (!CheckBlitz()) return;
+            Tell(Msg_Type::UNIT_SKILL_RELEASEBLITZ, Ref<Skill>(this));
+            break;
+        case SKILL_TRANSFORM:
+            if (!CheckHP()) return;
+            Transform();
+            break;
+        case SKILL_ADD_MANA:
+            if (!CheckTimer(kManaInterval)) return;
+            Tell(Msg_Type::UNIT_SKILL_ADD_MANA, GetSkillAttribute_Int(SKILL_ATTRIBUTE::COUNT));
+            break;
+        case SKILL_SUMMON:
+            if (!CheckTimer(coolTime)) return;
+            Tell(Msg_Type::UNIT_SKILL_SUMMON, Ref<Skill>(this));
+            break;
+        default: return;
+    }
+    m_bApply = true;
+}
+
+bool Skill_Passive::CheckHP() {
+    if (count > 0 || !IsHurtEnough(*Owner())) return false;
+    ++count;
+    return true;
+}
+
+bool Skill_Passive::CheckBlitz() const {
+    const UnitStatusController& stats = Owner()->GetStatus();
+    return stats.GetStat_Int(eStatusType::CURRENT, eStatAttr::HP) <
+           stats.GetStat_Int(eStatusType::CURRENT, eStatAttr::MAX_HP);
+}
+
+bool Skill_Passive::CheckTimer(float seconds) {
+    if (Time::Now() - startCoolTime < seconds) return false;
+    SetCoolTime();
+    return true;
+}
+
+void Skill_Passive::Transform() {
+    Unit& owner = *Owner();
+    SkillMgr& skills = InGameMgr::Instance().SkillMgr();
+    // The other skills end first, so that their bonuses come off the stats that they were put on.
+    for (const int key : owner.SkillKeys()) {
+        if (skills.GetSkill(key) != this) skills.RemoveSkill(key, true);
+    }
+    skills.RemoveSkillBuff(unitID);
+
+    Tell(Msg_Type::UNIT_SKILL_TRANSFORM, Ref<Skill>(this));
+    ApplyStatus();
+    dic_Attribute.clear();  // The new form keeps the bonuses when this skill ends.
+
+    for (const int key : owner.SkillKeys()) skills.RemoveSkill(key, true);
+    owner.ResetAllskillIndex();
+    owner.GetUnitInfo().lst_skillID.clear();
+}
+
+Unit* Skill_Passive::StarOwner() const {
+    return dynamic_cast<Star*>(Owner());
+}
+
+}  // namespace VOzizevode
