@@ -45,12 +45,9 @@
 namespace VOzizevode {
 
 class MyAvatar;
-struct ChapterRewardInfo;
 struct SpawnInfo;
 struct StageInfo;
-struct UI_BlackMarketData;
 struct WaveTable;
-enum class eStageResult;
 
 class GameScene : public Scene, public InputEventCallBack {
 public:
@@ -69,13 +66,14 @@ public:
 
     void OnInputMove(float hori, float vert) override;
     void OnInputRotation(float hori, float vert) override;
-    void OnInputFunc(int iFuncNum) override;
+    void OnInputFunc(int /*iFuncNum*/) override {}
 
-    void SetAvatar(MyAvatar* avatar);
     /// Lets the avatar appear at the start of a stage, with the camera following it.
     void EnableAvatar(int waveGroupID);
     /// Parks the avatar far off the field.
     void DisableAvatar();
+    /// Lets the camera pan between the stage's left and right bounds.
+    static void SetCameraArea(const WaveTable& wave);
 
     // GameScene.Spawning.cpp
 
@@ -94,11 +92,11 @@ private:
     void NextStage(int waveGroupId);
     void Exit();
 
-    // GameScene.Events.cpp: what a message does to the run. Each of these three says whether it knew the message.
+    // GameScene.Events.cpp: what a message does to the run. Each of these ignores the messages that are not its own.
 
-    bool OnRunEvent(SceneMsgID msg, const std::any& param1, const std::any& param2);
-    static bool OnChoiceEvent(SceneMsgID msg, const std::any& param1, const std::any& param2);
-    static bool OnServiceEvent(SceneMsgID msg, const std::any& param1);
+    void OnRunEvent(SceneMsgID msg, const std::any& param1, const std::any& param2);
+    static void OnChoiceEvent(SceneMsgID msg, const std::any& param1, const std::any& param2);
+    static void OnServiceEvent(SceneMsgID msg, const std::any& param1);
 
     // GameScene.Interface.cpp: what it does to the HUD and the popups.
 

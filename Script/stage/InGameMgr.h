@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -177,29 +178,29 @@ public:
 private:
     void Update() override;
 
-    std::vector<int> CandidateWaves(const StageInfo& info, std::span<const int> waveIds) const;
+    std::vector<const WaveTable*> CandidateWaves(const StageInfo& info, std::span<const int> waveIds) const;
     void LoadWaves(const WaveTable& wave);
 
-    void SeedMana();
     void MakeMidTower(std::span<const int> worldIds);
     void StageWaveRespawn();
+    bool AreAllWavesReleased() const;
     void ReleaseSpecialWave();
     void ProgressNextWave();
     void SendWaveCount() const;
 
-    bool IsTimedMode() const;
+    static bool IsTimed(eStageGameMode mode);
     void ResetTimedEvent();
     void CalcStagePlayTime();
     void CheckGoldStone();
     void DetonateBomber();
 
     void CheckStageResult();
-    void CheckTimedResult();
     void WinStage();
     void PayStage();
     bool TryAutoRevival();
     Routine CoProcessInGameResult(bool isNext);
 
+    void SeedMana();
     void AutoChargeGauge();
     Routine CoDeckCoolTime(int index);
     void SendCoolTime(int index) const;
@@ -208,15 +209,15 @@ private:
 
     DropObjectInfo SpawnDrop(std::string_view resourceName, Vec3 position, float scatter);
     void LetDropLie(const DropObjectInfo& drop);
+    void Collect(const DropObjectInfo& drop);
     bool AreDropsGone() const;
-    Routine CoDirectGetDropItem(DropObjectInfo drop, float delay);
+    static Routine CoDirectGetDropItem(DropObjectInfo drop, float delay);
 
     // The run.
     class SkillMgr skillMgr;
     Deck curDeck;
     std::array<float, kDeckSlots> curDeckCooltime{};
-    std::array<RoutineHandle, kDeckSlots> coCooltime;
-    std::array<bool, kDeckSlots> m_hasCooledDown{};  ///< The slot has summoned since its cool time was last cleared.
+    std::array<std::optional<RoutineHandle>, kDeckSlots> coCooltime;  ///< Kept until it is cleared, also when it has ended.
     std::vector<int> listIgnoreBattleID;             ///< The stages that this run has played.
     bool isFirstNexusSetting = false;
     bool isPause = false;
@@ -242,6 +243,7 @@ private:
     float StagePlayTime = 0;
     int LevelUpCount = 0;
     bool IsEndExpAni = false;
+    RoutineHandle m_resultRoutine;
 
     // The timed event.
     float StageEventStartTime = 0;
@@ -249,7 +251,6 @@ private:
     bool isTimerWarning = false;
     Ref<Unit> goldStoneUnit;
     float goldStoneRateHp = 0;  ///< The health that the stone loses for each coin.
-    float maxGoldStoneDropCnt = 0;
     int curGoldStoneDropCnt = 0;
 };
 

@@ -42,6 +42,7 @@ public:
 private:
     /// Rolls the two ways that lead from `node`, if there is one, to `floor`.
     void Branch(StageInfo* node, int floor) const;
+    void RollTwoFloorsAhead() const;
 
     Ref<Node> _worldRoot;
 };

@@ -2,7 +2,6 @@
 
 #include "Engine/core/Time.h"
 #include "Script/combat/BattleMgr.h"
-#include "Script/combat/ShaderMask.h"
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/PlayerMgr.h"
@@ -70,12 +69,12 @@ Unit* Condition::Carrier() const {
 
 void Condition::ApplyStatus(Unit& unit) const {
     ChangeStats(unit, true);
-    PushShaderMask(unit, conditionID, maskName);
+    unit.PushShaderMask(conditionID, maskName);
 }
 
 void Condition::ReleaseStatus(Unit& unit) const {
     ChangeStats(unit, false);
-    PopShaderMask(unit, conditionID, maskName);
+    unit.PopShaderMask(conditionID, maskName);
 }
 
 void Condition::ChangeStats(Unit& unit, bool add) const {

@@ -19,8 +19,7 @@ bool Condition_Slow::Deactivate() {
 void Condition_Slow::MatchClipSpeed() const {
     Unit* unit = Carrier();
     if (!unit) return;
-    const float speed = unit->GetStatus().GetSumCurStat_Float(eStatAttr::ATK_MOTION_SPEED, eStatusApplyType::LAST_ONLY);
-    unit->SetAnimationSpeed(unit->GetAnimIDFromActionID(true), speed);
+    unit->SetAnimationSpeed(unit->GetAnimIDFromActionID(true), unit->Speed(eStatAttr::ATK_MOTION_SPEED));
 }
 
 }  // namespace VOzizevode

@@ -8,7 +8,7 @@ namespace VOzizevode {
 eAttackResult AttackOption_Knockback::Run(const BattleInfoPtr& info) {
     if (Unit* defender = PlayerMgr::Instance().GetPlayer(info->defenderID)) {
         if (!info->CanHit(defender->GetUnitInfo().MoveType)) return eAttackResult::AVOID;
-        defender->Knockback(info->attackOptionDistance, defender->RootTransform()->Forward());
+        defender->Knockback(info->attackOptionDistance, defender->Forward());
     }
     return attackBase->Run(info);
 }

@@ -12,7 +12,7 @@ eAttackResult AttackOption_Range::Run(const BattleInfoPtr& info) {
     Unit* attacker = players.GetPlayer(info->attackerID);
     if (!attacker) return eAttackResult::SUCCESS;
 
-    const float range = attacker->GetStatus().GetSumCurStat_Float(eStatAttr::RANGE);
+    const float range = attacker->Stat(eStatAttr::RANGE);
     for (Unit* unit : players.FindAngleTarget(attacker->TeamType(), *attacker, range, kHalfCircle)) {
         if (!info->CanHit(unit->GetUnitInfo().MoveType)) continue;
         info->defenderID = unit->ID();

@@ -8,7 +8,7 @@ namespace VOzizevode {
 
 void ArrowObject::OnFixedUpdate() {
     const float step = static_cast<float>(Row().m_nMoveSpeed) * Time::Delta();
-    const Vec3 next = GetPosition() + RootTransform()->Forward() * step;
+    const Vec3 next = GetPosition() + Forward() * step;
     SetPosition({next.x, FirePos.y, next.z});
 }
 

@@ -60,10 +60,10 @@ std::optional<Vec3> FirePoint(const Shot& shot, const ObjectActorTable& row) {
 
 Vec3 Destination(const Shot& shot, const ObjectActorTable& row, Vec3 fire) {
     if (shot.destPos) return *shot.destPos;
-    const Vec3 facing = shot.attacker->RootTransform()->Forward();
+    const Vec3 facing = shot.attacker->Forward();
     if (row.m_nObjectFormType == BOMB) {
         if (shot.target) return shot.target->GetPosition();
-        return shot.attacker->GetPosition() + facing * shot.attacker->GetStatus().GetSumCurStat_Float(eStatAttr::RANGE);
+        return shot.attacker->GetPosition() + facing * shot.attacker->Stat(eStatAttr::RANGE);
     }
     const Vec3 aim = shot.target ? shot.target->GetPosition() : fire + facing;
     return {aim.x, fire.y, aim.z};
@@ -145,7 +145,7 @@ void PlayerMgr::ResetObjects() {
 
 void PlayerMgr::ProjectileFire(int unitId, int projectileID) {
     const Unit* attacker = GetPlayer(unitId);
-    if (!attacker || !dynamic_cast<Unit*>(attacker->GetTargetActor())) return;
+    if (!attacker || !attacker->GetTargetActor()) return;
     if (!JTableHelper::GetObjectActorTable(projectileID)) return;
     ProjectileFire(unitId, projectileID, 0, std::nullopt, std::nullopt, nullptr);
 }
@@ -154,7 +154,7 @@ void PlayerMgr::ProjectileFire(int unitId, int projectileID, float makeDelay, st
                                std::optional<Vec3> destPos, BattleInfoPtr record) {
     Unit* attacker = GetPlayer(unitId);
     if (!attacker) return;
-    Unit* target = dynamic_cast<Unit*>(attacker->GetTargetActor());
+    Unit* target = attacker->GetTargetActor();
     StartRoutine(CoFire({projectileID, attacker, target, makeDelay, firePos, destPos, std::move(record)}), attacker);
 }
 

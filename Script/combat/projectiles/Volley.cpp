@@ -110,7 +110,7 @@ void Volley::PlaceOnSpot(ObjectActor& object, float offset) {
     if (m_row->m_nProjectileValue > 1) {
         // Each object of a fan stands one step on from the one before, in its own direction.
         Turn(*object.RootTransform(), offset + m_turn);
-        m_fire += object.RootTransform()->Forward();
+        m_fire += object.Forward();
     }
     object.UpdateTransform(m_fire);
 }

@@ -65,11 +65,11 @@ bool Skill::GetJustMove() const {
 void Skill::SkillSetting() {
     Unit* owner = Owner();
     if (!owner) return;
-    const Actor* target = owner->GetTargetActor();
-    const Actor& aim = target ? *target : *owner;
+    const Unit* target = owner->GetTargetActor();
+    const Unit& aim = target ? *target : *owner;
     m_vSkillPosition = aim.GetPosition();
     CreateSkillEffect(aim.RootTransform(), 0);
-    owner->RootTransform()->LookAt(m_vSkillPosition);
+    owner->Face(m_vSkillPosition);
 }
 
 void Skill::Skill_ProjectileFire(BattleInfoPtr info, bool lookDirection) {
@@ -77,8 +77,8 @@ void Skill::Skill_ProjectileFire(BattleInfoPtr info, bool lookDirection) {
     Unit* owner = Owner();
     if (!owner || !JTableHelper::GetObjectActorTable(projectileID)) return;
 
-    const Actor* target = owner->GetTargetActor();
-    if (lookDirection && target) owner->RootTransform()->LookAt(target->GetPosition());
+    const Unit* target = owner->GetTargetActor();
+    if (lookDirection && target) owner->Face(target->GetPosition());
     if (!info) info = CreateSkillBattleInfo();
     if (!info) return;
 
@@ -87,13 +87,13 @@ void Skill::Skill_ProjectileFire(BattleInfoPtr info, bool lookDirection) {
 }
 
 void Skill::Launch(Unit& owner, int projectileID, const BattleInfoPtr& info) const {
-    const int count = GetSkillAttribute_Int(COUNT);
+    const int shots = GetSkillAttribute_Int(COUNT);
     switch (SKILL_PROJECTILE_TYPE{GetSkillAttribute_Int(PROJECTILE_TYPE)}) {
         case SKILL_PROJECTILE_TYPE::NONE:
         case SKILL_PROJECTILE_TYPE::NORMAL:
             return PlayerMgr::Instance().ProjectileFire(owner.ID(), projectileID, 0, std::nullopt, std::nullopt, info);
-        case SKILL_PROJECTILE_TYPE::RANDOM_DROP: return DropAtRandom(owner, projectileID, count, info);
-        case SKILL_PROJECTILE_TYPE::LASER: return FireLasers(owner, projectileID, count, info);
+        case SKILL_PROJECTILE_TYPE::RANDOM_DROP: return DropAtRandom(owner, projectileID, shots, info);
+        case SKILL_PROJECTILE_TYPE::LASER: return FireLasers(owner, projectileID, shots, info);
     }
 }
 
@@ -213,18 +213,22 @@ Unit* Skill::Owner() const {
 
 Unit* Skill::OwnerTarget() const {
     const Unit* owner = Owner();
-    return owner ? dynamic_cast<Unit*>(owner->GetTargetActor()) : nullptr;
+    return owner ? owner->GetTargetActor() : nullptr;
 }
 
 void Skill::Tell(Msg_Type msg, std::any extra) const {
     if (Owner()) EventMgr::Instance().SendMsg(unitID, unitID, msg, std::move(extra));
 }
 
-bool Skill::IsHurtEnough(Unit& unit) const {
+bool Skill::CheckHP(const Unit& unit) {
+    if (count > 0 || !IsHurtEnough(unit)) return false;
+    ++count;
+    return true;
+}
+
+bool Skill::IsHurtEnough(const Unit& unit) const {
     // In whole numbers, so that a unit at exactly the share counts.
-    const std::int64_t hp = unit.GetStatus().GetStat_Int(eStatusType::CURRENT, eStatAttr::HP);
-    const std::int64_t maxHp = unit.GetStatus().GetStat_Int(eStatusType::CURRENT, eStatAttr::MAX_HP);
-    return hp * kRateScale <= maxHp * GetSkillAttribute_Int(CONDITION_HP);
+    return std::int64_t{unit.Health()} * kRateScale <= std::int64_t{unit.MaxHealth()} * GetSkillAttribute_Int(CONDITION_HP);
 }
 
 void Skill::PushAttributes(Unit& unit) {

@@ -99,17 +99,21 @@ protected:
     /// An entity message from the owner to itself.
     void Tell(Msg_Type msg, std::any extra) const;
     /// True when the unit's health is at or below the skill's CONDITION_HP share.
-    bool IsHurtEnough(Unit& unit) const;
+    bool IsHurtEnough(const Unit& unit) const;
+    /// The same, but true only once in the life of the skill.
+    bool CheckHP(const Unit& unit);
 
     /// Turns every attribute above 0 into a change of the unit's stats.
     void PushAttributes(Unit& unit);
     /// Undoes `PushAttributes`, but for the `kept` attributes.
     void PullAttributes(Unit& unit, std::initializer_list<SKILL_ATTRIBUTE> kept = {});
 
+    int count = 0;  ///< How often `CheckHP` has passed.
     Vec3 m_vSkillPosition = kZero;               ///< Where the skill aims.
     std::vector<Skill_Attribute> dic_Attribute;  ///< In the order in which they are applied.
 
 private:
+    void OnDestroy() override { StopSound(); }
     const Skill_Attribute* FindAttribute(SKILL_ATTRIBUTE attribute) const;
     void Launch(Unit& owner, int projectileID, const BattleInfoPtr& info) const;
 

@@ -28,7 +28,7 @@ float RandomSign() {
 Vec3 StopShortOfBoundary(Vec3 from, Vec3 to) {
     const Vec3 direction = Normalized(to - from);
     const float reach = glm::distance(from, to) + kWallClearance;
-    const auto hit = Raycast({from + kUp, direction}, reach, MaskOf({FieldLayer::kOutLine}));
+    const auto hit = System<CollisionWorld>().Raycast({from + kUp, direction}, reach, MaskOf({FieldLayer::kOutLine}));
     return hit ? from + direction * std::max(hit->distance - kWallClearance, 0.0F) : to;
 }
 
@@ -41,7 +41,6 @@ void Skill_Active::SkillSetting() {
     if (!owner) return;
 
     const Unit* target = OwnerTarget();
-    PathFollower* follower = owner->GetPathFollower();
     moveDestination = owner->GetPosition();
     switch (skillInfo.moveType) {
         case MOVE:
@@ -51,7 +50,7 @@ void Skill_Active::SkillSetting() {
         case RANDOM_MOVE:
             SendMoveSetting(false);
             WalkTo(*owner, RandomPosition(*owner));
-            if (follower) follower->gravity = kRandomMoveGravity;
+            if (PathFollower* follower = owner->GetPathFollower()) follower->gravity = kRandomMoveGravity;
             break;
         case JUMP:
             SendMoveSetting(true);
@@ -66,7 +65,7 @@ void Skill_Active::SkillSetting() {
         case DIRECT_MOVE:
             owner->SetAutoMove(true);
             owner->ClearAISetterTarget();
-            if (follower) follower->canSearch = false;
+            owner->SetPathSearch(false);
             if (target) moveDestination = target->GetPosition();
             break;
         case NONE: break;
@@ -98,8 +97,7 @@ bool Skill_Active::SkillUpdate() {
     Unit* owner = Owner();
     if (!owner || (skillInfo.moveType != MOVE && skillInfo.moveType != RANDOM_MOVE)) return false;
 
-    const PathFollower* follower = owner->GetPathFollower();
-    if (follower && follower->HasReachedEndOfPath()) {
+    if (owner->HasReachedEndOfPath()) {
         SetCoolTime();
         owner->SetMoveDestination(kZero);
         return true;

@@ -1,7 +1,6 @@
 #include "Script/combat/skills/Skill_Active.h"
 
 #include "Engine/core/Time.h"
-#include "Engine/navigation/PathFollower.h"
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
@@ -41,7 +40,7 @@ bool Skill_Active::Initialize(int unitId, int skillId, int level) {
 void Skill_Active::SetUpClip(int aniID) const {
     const AnimationTable* row = aniID > 0 ? UnitDefine::AnimationTableFromUnitState(aniID) : nullptr;
     Unit* owner = Owner();
-    if (row && owner) owner->SetUpClip(*row);
+    if (row && owner) owner->PrepareClip(*row);
 }
 
 void Skill_Active::ApplyStatus() {
@@ -52,6 +51,9 @@ void Skill_Active::ApplyStatus() {
 }
 
 void Skill_Active::ReleaseStatus() {
+    // Its sound loops, and its owner may have left the field in mid-whirl.
+    if (GetSkillType() == SKILL_WHEELWIND) StopSound();
+
     Unit* owner = Owner();
     if (!owner || GetSkillType() == SKILL_HEAL) return;
     PullAttributes(*owner);
@@ -65,10 +67,9 @@ bool Skill_Active::SkillPossible(Unit& unit) {
     if (Time::Now() - startCoolTime <= coolTime) return false;
 
     const float distance = unit.GetTargetDistance();
-    const auto stat = [&unit](eStatAttr attr) { return unit.GetStatus().GetSumCurStat_Float(attr); };
     switch (GetSkillType()) {
-        case SKILL_RUSH: return distance < kLongReach * stat(eStatAttr::SIGHT) && CheckTargetCondition();
-        case SKILL_STRIK: return distance <= kLongReach * stat(eStatAttr::RANGE) && CheckTargetCondition();
+        case SKILL_RUSH: return distance < kLongReach * unit.Stat(eStatAttr::SIGHT) && CheckTargetCondition();
+        case SKILL_STRIK: return distance <= kLongReach * unit.Stat(eStatAttr::RANGE) && CheckTargetCondition();
         case SKILL_SELFBOMB: return distance <= SkillRange() && CheckTargetCondition();
         case SKILL_BERSERKER: return CheckHP(unit);
         case SKILL_CONTINUOUS_ATTACK:
@@ -76,7 +77,7 @@ bool Skill_Active::SkillPossible(Unit& unit) {
         case SKILL_STURN:
         case SKILL_RANGEATTACK:
         case SKILL_SLOW:
-        case SKILL_WHEELWIND: return distance < stat(eStatAttr::RANGE);
+        case SKILL_WHEELWIND: return distance < unit.Stat(eStatAttr::RANGE);
         case SKILL_HASTE:
         case SKILL_ATKUP:
         case SKILL_HEAL: return CheckTargetCondition();
@@ -92,12 +93,6 @@ bool Skill_Active::SkillPossible(Unit& unit) {
 
 bool Skill_Active::CheckSkillRange(Unit& unit) const {
     return unit.GetTargetDistance() < SkillRange();
-}
-
-bool Skill_Active::CheckHP(Unit& unit) {
-    if (count > 0 || !IsHurtEnough(unit)) return false;
-    ++count;
-    return true;
 }
 
 bool Skill_Active::CheckTargetCondition() const {
@@ -135,7 +130,7 @@ void Skill_Active::ResetSkill() {
     Unit* owner = Owner();
     if (!owner) return;
     owner->SetMoveSpeed(0);
-    if (PathFollower* follower = owner->GetPathFollower()) follower->canSearch = true;
+    owner->SetPathSearch(true);
 }
 
 void Skill_Active::CreateSkillEffect(Node* trans, int index) {

@@ -51,7 +51,6 @@ public:
 private:
     void SetUpClip(int aniID) const;
     bool CheckTargetCondition() const;
-    bool CheckHP(Unit& unit);
     float SkillRange() const { return GetSkillAttribute_Float(SKILL_ATTRIBUTE::SKILL_RANGE); }
     const std::string& EffectName(int index) const;
 
@@ -72,7 +71,6 @@ private:
     Vec3 RandomPosition(Unit& owner) const;
     void StepTowardsDestination(Node& body, float speed);
 
-    int count = 0;         ///< How often the health check has passed.
     float breathTime = 0;  ///< The game time from which a breath grows stronger.
     int targetID = 0;
     bool moveStop = false;

@@ -5,7 +5,7 @@
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/tables/rows/UnitTables.h"
-#include "Script/units/MyAvatar.h"
+#include "Script/units/kinds/MyAvatar.h"
 #include "Script/units/PlayerMgr.h"
 
 namespace VOzizevode {

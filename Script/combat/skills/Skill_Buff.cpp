@@ -1,7 +1,6 @@
 #include "Script/combat/skills/Skill_Buff.h"
 
 #include "Engine/core/Time.h"
-#include "Script/combat/ShaderMask.h"
 #include "Script/framework/messages/Telegram.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/Unit.h"
@@ -41,14 +40,14 @@ void Skill_Buff::ApplyStatus() {
     if (!carrier) return;
     if (GetSkillType() == SKILL_TARGET_TRANSFORM) return Tell(Msg_Type::UNIT_SKILL_TRANSFORM, Ref<Skill>(this));
     PushAttributes(*carrier);
-    PushShaderMask(*carrier, skillID, maskName);
+    carrier->PushShaderMask(skillID, maskName);
 }
 
 void Skill_Buff::ReleaseStatus() {
     Unit* carrier = Owner();
     if (!carrier) return;
     if (GetSkillType() == SKILL_TARGET_TRANSFORM) return Tell(Msg_Type::UNIT_SKILL_TRANSFORM_RECOVERY, Ref<Skill>(this));
-    PopShaderMask(*carrier, skillID, maskName);
+    carrier->PopShaderMask(skillID, maskName);
     if (GetSkillType() != SKILL_HEAL) PullAttributes(*carrier);
 }
 

@@ -1,11 +1,10 @@
 #include "Script/combat/skills/Skill_Passive.h"
 
 #include "Engine/core/Time.h"
-#include "Script/combat/ShaderMask.h"
 #include "Script/framework/messages/Telegram.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/rows/SkillTables.h"
-#include "Script/units/Star.h"
+#include "Script/units/kinds/Star.h"
 
 namespace VOzizevode {
 
@@ -35,7 +34,7 @@ void Skill_Passive::ApplyStatus() {
     Unit* owner = StarOwner();
     if (!owner) return;
     PushAttributes(*owner);
-    PushShaderMask(*owner, skillID, maskName);
+    owner->PushShaderMask(skillID, maskName);
     m_bApply = true;
 }
 
@@ -43,7 +42,7 @@ void Skill_Passive::ReleaseStatus() {
     Unit* owner = StarOwner();
     if (!owner) return;
     PullAttributes(*owner, {SKILL_ATTRIBUTE::REVIVAL, SKILL_ATTRIBUTE::HEAL_PERCENT});
-    if (m_bApply) PopShaderMask(*owner, skillID, maskName);
+    if (m_bApply) owner->PopShaderMask(skillID, maskName);
 }
 
 void Skill_Passive::CheckPassive() {
@@ -52,15 +51,15 @@ void Skill_Passive::CheckPassive() {
 
     switch (GetSkillType()) {
         case SKILL_BERSERKER:
-            if (!CheckHP()) return;
+            if (!CheckHP(*owner)) return;
             ApplyStatus();
             break;
         case SKILL_BLITZ:
-            if (!CheckBlitz()) return;
+            if (owner->Health() >= owner->MaxHealth()) return;
             Tell(Msg_Type::UNIT_SKILL_RELEASEBLITZ, Ref<Skill>(this));
             break;
         case SKILL_TRANSFORM:
-            if (!CheckHP()) return;
+            if (!CheckHP(*owner)) return;
             Transform();
             break;
         case SKILL_ADD_MANA:
@@ -76,18 +75,6 @@ void Skill_Passive::CheckPassive() {
     m_bApply = true;
 }
 
-bool Skill_Passive::CheckHP() {
-    if (count > 0 || !IsHurtEnough(*Owner())) return false;
-    ++count;
-    return true;
-}
-
-bool Skill_Passive::CheckBlitz() const {
-    const UnitStatusController& stats = Owner()->GetStatus();
-    return stats.GetStat_Int(eStatusType::CURRENT, eStatAttr::HP) <
-           stats.GetStat_Int(eStatusType::CURRENT, eStatAttr::MAX_HP);
-}
-
 bool Skill_Passive::CheckTimer(float seconds) {
     if (Time::Now() - startCoolTime < seconds) return false;
     SetCoolTime();
@@ -98,7 +85,7 @@ void Skill_Passive::Transform() {
     Unit& owner = *Owner();
     SkillMgr& skills = InGameMgr::Instance().SkillMgr();
     // The other skills end first, so that their bonuses come off the stats that they were put on.
-    for (const int key : owner.SkillKeys()) {
+    for (const int key : owner.m_skillIndex) {
         if (skills.GetSkill(key) != this) skills.RemoveSkill(key, true);
     }
     skills.RemoveSkillBuff(unitID);
@@ -107,7 +94,7 @@ void Skill_Passive::Transform() {
     ApplyStatus();
     dic_Attribute.clear();  // The new form keeps the bonuses when this skill ends.
 
-    for (const int key : owner.SkillKeys()) skills.RemoveSkill(key, true);
+    for (const int key : owner.m_skillIndex) skills.RemoveSkill(key, true);
     owner.ResetAllskillIndex();
     owner.GetUnitInfo().lst_skillID.clear();
 }

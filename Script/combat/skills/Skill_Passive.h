@@ -17,15 +17,11 @@ public:
 
 private:
     void CheckPassive();
-    /// Passes once in the skill's life.
-    bool CheckHP();
-    bool CheckBlitz() const;
     /// True, and the timer starts again, once that long has passed.
     bool CheckTimer(float seconds);
     void Transform();
     Unit* StarOwner() const;
 
-    int count = 0;  ///< How often the health check has passed.
     std::string maskName;
     bool m_bApply = false;
 };

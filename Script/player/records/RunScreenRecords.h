@@ -55,6 +55,7 @@ struct UI_BlackMarketData {
     bool IsVarur = false;
     int Idx = 0;          ///< A unit id or a goods id.
     bool IsRuby = false;  ///< Priced in rubies, not gold.
+    int Count = 1;        ///< The amount of the goods, for the one price.
 };
 
 struct UI_GameResultPopupData {
