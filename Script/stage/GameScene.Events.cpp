@@ -1,4 +1,3 @@
-#include "Script/UI/UIMgr.h"
 #include "Script/framework/PathMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/CommonData.h"
@@ -63,7 +62,6 @@ void GameScene::OnRunEvent(SceneMsgID msg, const std::any& param1, const std::an
 }
 
 void GameScene::OnChoiceEvent(SceneMsgID msg, const std::any& param1, const std::any& param2) {
-    // The fallen angel and the black market have closed their popups by now; the others have not.
     switch (msg) {
         case INGAME_OPEN_FALLENANGEL_SKILL_SELECT:
             if (Param<int>(param1) == 0) break;  // With nothing to give, the angel takes nothing.
@@ -75,15 +73,12 @@ void GameScene::OnChoiceEvent(SceneMsgID msg, const std::any& param1, const std:
             break;
         case INGAME_CAMPFIRE_SLEEP:
             PlayerMgr::Instance().AddAvaterHP_Rate(CampFireShare(Param<int>(param1)));
-            UIMgr::Instance().PopUIPopup();
             break;
         case INGAME_CAMPFIRE_REPAIR_NEXUS:
             PlayerMgr::AddMyNexusHP_Rate(CampFireShare(Param<int>(param1)));
-            UIMgr::Instance().PopUIPopup();
             break;
         case INGAME_DWARF_SHOP_SKILL_SELECT:
             if (param1.has_value()) InGameMgr::Instance().AddAbility(Param<int>(param1));
-            UIMgr::Instance().PopUIPopup();
             break;
         default: return;
     }
