@@ -11,7 +11,8 @@ void ForEachCounter(auto& reward, auto&& visit) {
     visit(WealthType::KEY_GOLD, reward.curIngameGetKeyGold);
     visit(WealthType::KEY_PLATINUM, reward.curIngameGetKeyPlatinum);
     visit(WealthType::KEY_RESURRECTION, reward.curIngameGetKeyResurrection);
-    for (int grade = 0; grade < kVarurGradeCount; ++grade) visit(PieceOf(VARUR_GRADE{grade}), reward.curIngameGetPiece[grade]);
+    for (int grade = 0; grade < kVarurGradeCount; ++grade)
+        visit(PieceOf(VARUR_GRADE{grade}), reward.curIngameGetPiece[grade]);
 }
 
 }  // namespace

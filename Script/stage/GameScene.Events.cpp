@@ -1,9 +1,8 @@
-#include "Script/framework/PathMgr.h"
+#include "Script/stage/GameScene.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
 #include "Script/player/records/RunScreenRecords.h"
-#include "Script/stage/GameScene.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/stage/Settlement.h"
 #include "Script/tables/rows/EventTables.h"
@@ -50,9 +49,7 @@ void GameScene::OnRunEvent(SceneMsgID msg, const std::any& param1, const std::an
             if (std::exchange(m_settled, true)) return;
             return SettleChapter(Param<ChapterRewardInfo>(param1), Param<eStageResult>(param2));
         case INGAME_SUMMON_NPC: return SpawnNPC(Param<StageInfo>(param1), Param<int>(param2));
-        case BATTLE_START:
-            PathMgr::Instance().ScanMap();
-            return InGameMgr::Instance().BattleStart();
+        case BATTLE_START: return InGameMgr::Instance().BattleStart();
         case BATTLE_NEXT_WAVE: return InGameMgr::Instance().SpawnWave();
         case BATTLE_SUMMON_STAR: return PlayerMgr::Instance().SummonStar(Param<int>(param1));
         case BATTLE_SUMMON_MONSTER: return SpawnMonster(Param<SpawnInfo>(param1));
@@ -69,14 +66,11 @@ void GameScene::OnChoiceEvent(SceneMsgID msg, const std::any& param1, const std:
             PlayerMgr::Instance().AddAvaterDefaultHP_Rate(-Param<int>(param2));
             break;
         case INGAME_BLACKMARKET_BUY:
-            if (param1.has_value() && param2.has_value()) BuyAtBlackMarket(Param<UI_BlackMarketData>(param1), Param<int>(param2));
+            if (param1.has_value() && param2.has_value())
+                BuyAtBlackMarket(Param<UI_BlackMarketData>(param1), Param<int>(param2));
             break;
-        case INGAME_CAMPFIRE_SLEEP:
-            PlayerMgr::Instance().AddAvaterHP_Rate(CampFireShare(Param<int>(param1)));
-            break;
-        case INGAME_CAMPFIRE_REPAIR_NEXUS:
-            PlayerMgr::AddMyNexusHP_Rate(CampFireShare(Param<int>(param1)));
-            break;
+        case INGAME_CAMPFIRE_SLEEP: PlayerMgr::Instance().AddAvaterHP_Rate(CampFireShare(Param<int>(param1))); break;
+        case INGAME_CAMPFIRE_REPAIR_NEXUS: PlayerMgr::AddMyNexusHP_Rate(CampFireShare(Param<int>(param1))); break;
         case INGAME_DWARF_SHOP_SKILL_SELECT:
             if (param1.has_value()) InGameMgr::Instance().AddAbility(Param<int>(param1));
             break;

@@ -1,3 +1,4 @@
+#include "Script/stage/GameScene.h"
 #include "Script/UI/Popup/UIPopup_BlackMarket.h"
 #include "Script/UI/Popup/UIPopup_Campfire.h"
 #include "Script/UI/Popup/UIPopup_Die.h"
@@ -12,7 +13,6 @@
 #include "Script/UI/UI_InGame.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/records/DamageInfo.h"
-#include "Script/stage/GameScene.h"
 #include "Script/stage/InGameMgr.h"
 
 namespace VOzizevode {
@@ -89,16 +89,15 @@ void UpdatePanels(UI_InGame& hud, SceneMsgID msg, const std::any& param1, const 
             hud.ClearUICooltime();
             hud.ClearDropItemInfo();
             return hud.ChapterRewardUISetting();
-        case UI_INGAME_BATTLE_START:
-            hud.DifficultyImgSetting();
-            return hud.OnGameStartAnimation();
+        case UI_INGAME_BATTLE_START: hud.DifficultyImgSetting(); return hud.OnGameStartAnimation();
         case UI_INGAME_BATTLE_CLEAR: return hud.OnGameClearAnimation();
         case UI_INGAME_DIFFICULTY_SETTING: return hud.DifficultyImgSetting();
         case UI_INGAME_WAVE_COUNT_SETTING: return hud.WaveLabelSetting(Param<bool>(param1));
         case UI_INGAME_SET_WAVE_COUNT: return hud.SetWaveLabel(Param<int>(param1), Param<int>(param2));
         case UI_INGAME_COOLTIME_SETTING: return hud.UI_CooltimeSetting(Param<UI_SummonCoolTimeInfo>(param1));
         case UI_INGAME_EXP_SETTING: return hud.SetExpGauge(Param<int>(param1));
-        case UI_INGAME_ANI_EXP_SETTING: return hud.ExpGaugeAnimation(Param<int>(param1), Param<InGameMgr::OnExpAni>(param2));
+        case UI_INGAME_ANI_EXP_SETTING:
+            return hud.ExpGaugeAnimation(Param<int>(param1), Param<InGameMgr::OnExpAni>(param2));
         case UI_INGAME_MANA_SETTING: return hud.SetManaGauge();
         case UI_INGAME_GOLD_SETTING: return hud.UI_GoldSetting(Param<int>(param1));
         default: return;
@@ -122,7 +121,8 @@ void GameScene::OnPopupEvent(SceneMsgID msg, const std::any& param1, const std::
         case INGAME_OPEN_BLACKMARKET: return Open<UIPopup_BlackMarket>(Param<UI_BlackMarketData>(param1));
         case INGAME_OPEN_DWARF_SHOP: return OpenDwarfShop(Param<int>(param1));
         case INGAME_OPEN_VARUR_LEVELUP: return OpenVarurLevelUp(Param<int>(param1), Param<int>(param2), false);
-        case INGAME_STAGE_SELECT_POPUP_OPEN: return Open<UIPopup_StageSelect>(InGameMgr::Instance().isSelectStageViewLock);
+        case INGAME_STAGE_SELECT_POPUP_OPEN:
+            return Open<UIPopup_StageSelect>(InGameMgr::Instance().isSelectStageViewLock);
         case UI_INGAME_ACCOUNT_LEVEL_UP_POPUP_OPEN: return Open<UIPopup_LevelUp>(Param<int>(param1));
         case UI_INGAME_GAME_RESULT: return Open<UIPopup_GameEnd>(Param<UI_GameResultPopupData>(param1));
         case UI_INGAME_TIMER: return Open<UIPopup_Timer>(Param<float>(param1));

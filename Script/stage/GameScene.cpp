@@ -2,7 +2,6 @@
 
 #include "Script/framework/GameApp.h"
 #include "Script/framework/ManagerStep.h"
-#include "Script/framework/PathMgr.h"
 #include "Script/framework/camera/CameraMgr.h"
 #include "Script/framework/input/InputMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
@@ -27,8 +26,8 @@ constexpr float kBattleStartDelay = 2;
 constexpr float kNpcDelay = 0.1F;
 
 constexpr ManagerStep kManagers[] = {
-    {ManagerStep::Initialize<PathMgr>, "PathMgr Init success", "GameApp Awake() - PathMgr Init fail!!", Log::Level::Error},
-    {ManagerStep::Initialize<InputMgr>, "InputMgr Init success", "GameApp Awake() - InputMgr Init fail!!", Log::Level::Error},
+    {ManagerStep::Initialize<InputMgr>, "InputMgr Init success", "GameApp Awake() - InputMgr Init fail!!",
+     Log::Level::Error},
 };
 
 Vec3 StartOf(const WaveTable& wave) {
@@ -63,8 +62,6 @@ bool GameScene::OnEnter() {
 
 void GameScene::OnUnLoad() {
     Scene::OnUnLoad();
-    PathMgr::Instance().Clear();
-    PathMgr::Instance().Release();
     InputMgr::Instance().Terminate();
     PlayerMgr::Instance().ResetInstance();
     _Avatar = nullptr;

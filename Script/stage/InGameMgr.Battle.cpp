@@ -1,7 +1,7 @@
+#include "Script/stage/InGameMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/stage/GameScene.h"
-#include "Script/stage/InGameMgr.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/Nexus.h"
@@ -65,7 +65,8 @@ void InGameMgr::Update() {
 void InGameMgr::MakeMidTower(std::span<const int> worldIds) {
     for (const int id : worldIds) {
         if (id <= 0) continue;
-        SceneMgr::Instance().SendSceneEvent(BATTLE_SUMMON_MID_TOWER, SpawnInfo{CurrentWaveGroupId, id, eTeamType::PLAYER});
+        SceneMgr::Instance().SendSceneEvent(BATTLE_SUMMON_MID_TOWER,
+                                            SpawnInfo{CurrentWaveGroupId, id, eTeamType::PLAYER});
     }
 }
 
@@ -74,7 +75,8 @@ void InGameMgr::StageWaveRespawn() {
     if (AreAllWavesReleased() || WaveWating) return;
 
     const WaveInfo& wave = listCurrentWaveInfo[CurrentWaveCount];
-    const bool isDue = respawnType == eStageRespawnType::TIME ? StagePlayTime >= static_cast<float>(wave.waveSpawnTime) : _enemyCount <= 0;
+    const bool isDue = respawnType == eStageRespawnType::TIME ? StagePlayTime >= static_cast<float>(wave.waveSpawnTime)
+                                                              : _enemyCount <= 0;
     if (!isDue) return;
     WaveWating = true;
     SceneMgr::Instance().SendSceneEvent(BATTLE_NEXT_WAVE);
@@ -118,7 +120,8 @@ void InGameMgr::SendWaveCount() const {
 
 void InGameMgr::CalcEnemyCount() {
     const PlayerMgr& players = PlayerMgr::Instance();
-    _enemyCount = stageMode == eStageGameMode::NEXUS ? players.GetAliveNexusCount(eTeamType::ENEMY) : players.GetAliveUnitCount(eTeamType::ENEMY);
+    _enemyCount = stageMode == eStageGameMode::NEXUS ? players.GetAliveNexusCount(eTeamType::ENEMY)
+                                                     : players.GetAliveUnitCount(eTeamType::ENEMY);
 }
 
 void InGameMgr::CalcMyNexusCount() {

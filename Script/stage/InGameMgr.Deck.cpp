@@ -1,7 +1,7 @@
+#include "Script/stage/InGameMgr.h"
 #include "Engine/core/Time.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/records/RunScreenRecords.h"
-#include "Script/stage/InGameMgr.h"
 #include "Script/units/PlayerMgr.h"
 
 namespace VOzizevode {
@@ -76,7 +76,8 @@ void InGameMgr::SendCoolTime(int index) const {
 }
 
 void InGameMgr::AddAbility(int id) {
-    if (IsWeapon(id)) std::erase_if(dicAbility, [id](const Ability& held) { return held.id != id && IsWeapon(held.id); });
+    if (IsWeapon(id))
+        std::erase_if(dicAbility, [id](const Ability& held) { return held.id != id && IsWeapon(held.id); });
 
     const auto held = std::ranges::find(dicAbility, id, &Ability::id);
     if (held == dicAbility.end()) {

@@ -1,10 +1,10 @@
+#include "Script/stage/InGameMgr.h"
 #include "Engine/core/Time.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/player/LocalText.h"
 #include "Script/stage/DropCoin.h"
-#include "Script/stage/InGameMgr.h"
 #include "Script/stage/RateRoll.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/tables/rows/DropTables.h"
@@ -23,7 +23,8 @@ constexpr float kItemScatter = 0.5F;
 constexpr int kCoinBounces = 3;
 constexpr int kGoodsLabelGrade = 1;
 /// By VARUR_GRADE.
-constexpr std::array<std::string_view, kVarurGradeCount> kScrolls{"Varur_Scroll_Common", "Varur_Scroll_Rare", "Varur_Scroll_Epic", "Varur_Scroll_Legend"};
+constexpr std::array<std::string_view, kVarurGradeCount> kScrolls{"Varur_Scroll_Common", "Varur_Scroll_Rare",
+                                                                  "Varur_Scroll_Epic", "Varur_Scroll_Legend"};
 
 /// The positions in a row's list of ids that hold one.
 std::vector<int> FilledSlots(std::span<const int> ids) {
@@ -36,7 +37,8 @@ std::vector<int> FilledSlots(std::span<const int> ids) {
 
 /// The group of a drop row at which the roll is reached. A group without a row passes its turn on to the next.
 template <class Group>
-const Group* ChooseGroup(RateRoll& roll, std::span<const int> ids, std::span<const int> rates, const Group* (*find)(RowId)) {
+const Group* ChooseGroup(RateRoll& roll, std::span<const int> ids, std::span<const int> rates,
+                         const Group* (*find)(RowId)) {
     for (const int slot : FilledSlots(ids)) {
         if (!roll.Reaches(rates[slot])) continue;
         if (const Group* group = find(ids[slot])) return group;
@@ -45,7 +47,8 @@ const Group* ChooseGroup(RateRoll& roll, std::span<const int> ids, std::span<con
 }
 
 bool DrawCard(RateRoll& roll, const DropTable& drop, RandomItemInfo& items) {
-    const auto* group = ChooseGroup(roll, drop.m_nUnitGroupIdx, drop.m_nUnitGroupRate, JTableHelper::GetUnitDropGroupTable);
+    const auto* group =
+        ChooseGroup(roll, drop.m_nUnitGroupIdx, drop.m_nUnitGroupRate, JTableHelper::GetUnitDropGroupTable);
     const std::vector<int> slots = group ? FilledSlots(group->m_nUnitIdx) : std::vector<int>();
     if (slots.empty()) return false;
     items.listRandUnits.push_back(group->m_nUnitIdx[PickOne(slots)]);
@@ -53,12 +56,14 @@ bool DrawCard(RateRoll& roll, const DropTable& drop, RandomItemInfo& items) {
 }
 
 void DrawGoods(RateRoll& roll, const DropTable& drop, RandomItemInfo& items) {
-    const auto* group = ChooseGroup(roll, drop.m_nWealthGroupIdx, drop.m_nWealthGroupRate, JTableHelper::GetWealthDropGroupTable);
+    const auto* group =
+        ChooseGroup(roll, drop.m_nWealthGroupIdx, drop.m_nWealthGroupRate, JTableHelper::GetWealthDropGroupTable);
     const std::vector<int> slots = group ? FilledSlots(group->m_nWealthIdx) : std::vector<int>();
     if (slots.empty()) return;
     const int slot = PickOne(slots);
     const int id = group->m_nWealthIdx[slot];
-    items.dicRandItems.try_emplace(id, WealthInfo{id, WealthType{id}, 0}).first.value().value += group->m_nWealthValue[slot];
+    items.dicRandItems.try_emplace(id, WealthInfo{id, WealthType{id}, 0}).first.value().value +=
+        group->m_nWealthValue[slot];
 }
 
 void ShowLabel(const DropObjectInfo& drop, int textId, int grade) {
@@ -125,8 +130,10 @@ void InGameMgr::MakeDropItemObject(WealthType type, Vec3 position, bool showDire
 }
 
 DropObjectInfo InGameMgr::SpawnDrop(std::string_view resourceName, Vec3 position, float scatter) {
-    Node* object = ResourceMgr::Instance().SpawnGameObject(fmt::format("Prefabs/Object/{}", resourceName), PlayerMgr::Instance().RootTransform());
-    if (object) object->SetPosition({GetRandValue(position.x, scatter, true), 0, GetRandValue(position.z, scatter, true)});
+    Node* object = ResourceMgr::Instance().SpawnGameObject(fmt::format("Prefabs/Object/{}", resourceName),
+                                                           PlayerMgr::Instance().RootTransform());
+    if (object)
+        object->SetPosition({GetRandValue(position.x, scatter, true), 0, GetRandValue(position.z, scatter, true)});
     return {dropIndex++, object};
 }
 

@@ -1,6 +1,6 @@
+#include "Script/stage/InGameMgr.h"
 #include "Engine/core/Time.h"
 #include "Script/framework/scenes/SceneMgr.h"
-#include "Script/stage/InGameMgr.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/MyAvatar.h"
 

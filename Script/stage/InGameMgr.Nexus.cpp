@@ -1,5 +1,5 @@
-#include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/Placement.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/tables/rows/UnitTables.h"
@@ -10,7 +10,8 @@ namespace VOzizevode {
 
 void InGameMgr::CreateMyNexus() {
     const WaveTable* wave = CurrentWave();
-    if (wave && stageMode == eStageGameMode::NEXUS) CreateNexuses(wave->m_nMWorldIdx, eTeamType::PLAYER, wave->m_nUnitLevel);
+    if (wave && stageMode == eStageGameMode::NEXUS)
+        CreateNexuses(wave->m_nMWorldIdx, eTeamType::PLAYER, wave->m_nUnitLevel);
 }
 
 void InGameMgr::CreateEnemyNexus() {
@@ -40,7 +41,8 @@ void InGameMgr::CreateNexus(int id, Vec3 position, eTeamType teamType, int level
 }
 
 void InGameMgr::InitMyNexusHP(int unitID, int level) {
-    if (const UnitLevelUpTable* stats = JTableHelper::GetUnitLevel(unitID, level)) MyNexusCurHP = MyNexusMaxHP = stats->m_nHp;
+    if (const UnitLevelUpTable* stats = JTableHelper::GetUnitLevel(unitID, level))
+        MyNexusCurHP = MyNexusMaxHP = stats->m_nHp;
 }
 
 void InGameMgr::ResetMyNexusHp() {

@@ -1,7 +1,7 @@
+#include "Script/stage/InGameMgr.h"
 #include "Engine/core/Signal.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
-#include "Script/stage/InGameMgr.h"
 #include "Script/stage/WorldMgr.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/units/PlayerMgr.h"
@@ -95,7 +95,8 @@ void InGameMgr::PayStage() {
 void InGameMgr::CalcRewardDropData() {
     float goldShare = 1;
     if (stageMode == eStageGameMode::GOLD_STONE) {
-        goldShare = MaxGoldStoneHP > 0 ? 1 - static_cast<float>(CurGoldStoneHP) / static_cast<float>(MaxGoldStoneHP) : 0;
+        goldShare =
+            MaxGoldStoneHP > 0 ? 1 - static_cast<float>(CurGoldStoneHP) / static_cast<float>(MaxGoldStoneHP) : 0;
     }
     const bool itemsAreLost = stageMode == eStageGameMode::BIG_BOMBER && !isStrikeBomberKill;
 
@@ -122,7 +123,8 @@ Routine InGameMgr::CoProcessInGameResult(bool isNext) {
     co_await Seconds(kResultPause);
 
     IsEndExpAni = false;
-    SceneMgr::Instance().SendSceneEvent(UI_INGAME_ANI_EXP_SETTING, chapterReward.curIngameExp, OnExpAni(Bind(this, &InGameMgr::SetEndExpAni)));
+    SceneMgr::Instance().SendSceneEvent(UI_INGAME_ANI_EXP_SETTING, chapterReward.curIngameExp,
+                                        OnExpAni(Bind(this, &InGameMgr::SetEndExpAni)));
     while (!IsEndExpAni) co_await NextFrame();
     co_await Seconds(kResultPause);
 

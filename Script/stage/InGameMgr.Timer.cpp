@@ -1,9 +1,9 @@
+#include "Script/stage/InGameMgr.h"
 #include "Engine/core/Random.h"
 #include "Engine/core/Time.h"
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
-#include "Script/stage/InGameMgr.h"
 #include "Script/tables/rows/AccountTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/MyAvatar.h"
@@ -96,7 +96,8 @@ void InGameMgr::CheckGoldStone() {
 
 void InGameMgr::DetonateBomber() {
     PlayerMgr& players = PlayerMgr::Instance();
-    if (const Unit* bomber = players.GetStarInfo(CHARACTER_TYPE::BIG_BOMBER)) StartRoutine(CoExplode(bomber->GetPosition()));
+    if (const Unit* bomber = players.GetStarInfo(CHARACTER_TYPE::BIG_BOMBER))
+        StartRoutine(CoExplode(bomber->GetPosition()));
     if (MyAvatar* avatar = players.Avatar()) Scorch(*avatar);
     players.AllDieVarur(eTeamType::PLAYER);
 }

@@ -69,7 +69,9 @@ void InGameMgr::LoadWaves(const WaveTable& wave) {
     listCurrentWaveInfo.clear();
     for (std::size_t i = 0; i < wave.m_nWorldIdx.size(); ++i) {
         if (wave.m_nWorldIdx[i] == 0) continue;
-        listCurrentWaveInfo.push_back({.worldId = wave.m_nWorldIdx[i], .waveSpawnTime = wave.m_nWaveSec[i], .isWaveCheck = wave.m_nWaveCheck[i] > 0});
+        listCurrentWaveInfo.push_back({.worldId = wave.m_nWorldIdx[i],
+                                       .waveSpawnTime = wave.m_nWaveSec[i],
+                                       .isWaveCheck = wave.m_nWaveCheck[i] > 0});
     }
     CurrentWaveCount = 0;
     ShowWaveCount = 0;

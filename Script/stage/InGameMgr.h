@@ -217,8 +217,9 @@ private:
     class SkillMgr skillMgr;
     Deck curDeck;
     std::array<float, kDeckSlots> curDeckCooltime{};
-    std::array<std::optional<RoutineHandle>, kDeckSlots> coCooltime;  ///< Kept until it is cleared, also when it has ended.
-    std::vector<int> listIgnoreBattleID;             ///< The stages that this run has played.
+    std::array<std::optional<RoutineHandle>, kDeckSlots>
+        coCooltime;                       ///< Kept until it is cleared, also when it has ended.
+    std::vector<int> listIgnoreBattleID;  ///< The stages that this run has played.
     bool isFirstNexusSetting = false;
     bool isPause = false;
 

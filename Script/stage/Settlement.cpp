@@ -70,7 +70,8 @@ void OpenNextChapter(CommonData& profile) {
     profile.NEW_CHAPTER_ID = next.IsOpen ? 0 : easy;
     if (next.IsOpen) return;
     profile.OpenNextChapter(easy, normal, hard);
-    SceneMgr::Instance().SendSceneEvent(SceneMsgID::REPORT_ACHIEVEMENT, fmt::format("achievementAchieveChapter{}", next.SlotNum));
+    SceneMgr::Instance().SendSceneEvent(SceneMsgID::REPORT_ACHIEVEMENT,
+                                        fmt::format("achievementAchieveChapter{}", next.SlotNum));
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ int WorldGroupOf(const ChapterTable& chapter, eSelectDirType side, int floor) {
     if (floor == chapter.m_nStageCount) return chapter.m_nBossWorldIdx;
 
     const int eventEvery = side == LEFT ? chapter.m_nLEventStageCount : chapter.m_nREventStageCount;
-    if (eventEvery != 0 && floor % eventEvery == 0) return side == LEFT ? chapter.m_nLWorldGroupIdx : chapter.m_nRWorldGroupIdx;
+    if (eventEvery != 0 && floor % eventEvery == 0)
+        return side == LEFT ? chapter.m_nLWorldGroupIdx : chapter.m_nRWorldGroupIdx;
 
-    const bool isOpening = floor >= 1 && floor <= std::ssize(chapter.m_nStartWorldIdx) && floor < chapter.m_nRowWorldStart;
+    const bool isOpening =
+        floor >= 1 && floor <= std::ssize(chapter.m_nStartWorldIdx) && floor < chapter.m_nRowWorldStart;
     if (isOpening) return chapter.m_nStartWorldIdx[floor - 1];
     if (floor >= chapter.m_nRowWorldStart && floor <= chapter.m_nRowWorldEnd) return chapter.m_nRowWorldIdx;
     if (floor >= chapter.m_nMidWorldStart && floor <= chapter.m_nMidWorldEnd) return chapter.m_nMidWorldIdx;
@@ -77,7 +79,8 @@ bool WorldMgr::InitChapterData(int chapterId) {
         return false;
     }
     CurrentChapterId = chapterId;
-    GameStageData = {.maxStageCount = chapter->m_nStageCount, .currentFloor = 1, .curStageInfo = MakeStageInfo(LEFT, chapterId, 1)};
+    GameStageData = {
+        .maxStageCount = chapter->m_nStageCount, .currentFloor = 1, .curStageInfo = MakeStageInfo(LEFT, chapterId, 1)};
     if (!GameStageData.curStageInfo) return false;
     Branch(GameStageData.curStageInfo.get(), 2);
     RollTwoFloorsAhead();

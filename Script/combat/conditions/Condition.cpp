@@ -79,7 +79,8 @@ void Condition::ReleaseStatus(Unit& unit) const {
 
 void Condition::ChangeStats(Unit& unit, bool add) const {
     for (const Skill_Attribute& attribute : dic_Attribute) {
-        if (attribute.value != 0) unit.GetUnitInfo().SetSkillAttribute(attribute, eStatusType::CONDITION, add, conditionID);
+        if (attribute.value != 0)
+            unit.GetUnitInfo().SetSkillAttribute(attribute, eStatusType::CONDITION, add, conditionID);
     }
 }
 

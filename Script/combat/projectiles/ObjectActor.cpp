@@ -85,7 +85,8 @@ void ObjectActor::Land(Vec3 point, Vec3 effectPos) {
 
 void ObjectActor::FireAddedProjectile(Vec3 from) const {
     if (Row().m_nAddProjectile <= 0) return;
-    PlayerMgr::Instance().ProjectileFire(battleInfo->attackerID, Row().m_nAddProjectile, 0, from, std::nullopt, battleInfo);
+    PlayerMgr::Instance().ProjectileFire(battleInfo->attackerID, Row().m_nAddProjectile, 0, from, std::nullopt,
+                                         battleInfo);
 }
 
 void ObjectActor::MarkGround(Vec3 point, float seconds) const {

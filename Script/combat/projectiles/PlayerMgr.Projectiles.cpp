@@ -1,3 +1,4 @@
+#include "Script/units/PlayerMgr.h"
 #include "Engine/core/Random.h"
 #include "Script/combat/projectiles/AnimatedObject.h"
 #include "Script/combat/projectiles/ArrowObject.h"
@@ -6,7 +7,6 @@
 #include "Script/combat/projectiles/VerticalObject.h"
 #include "Script/combat/projectiles/Volley.h"
 #include "Script/tables/rows/SkillTables.h"
-#include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"
 #include "Script/units/entity/EntityMgr.h"
 

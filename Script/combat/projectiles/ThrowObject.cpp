@@ -2,8 +2,8 @@
 
 #include "Engine/core/Time.h"
 #include "Engine/scene/Node.h"
-#include "Script/tables/rows/SkillTables.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/tables/rows/SkillTables.h"
 
 namespace VOzizevode {
 

@@ -2,9 +2,9 @@
 
 #include "Engine/core/Time.h"
 #include "Engine/scene/Node.h"
-#include "Script/tables/rows/SkillTables.h"
 #include "Script/combat/skills/Skill.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/rows/SkillTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"
 

@@ -1,9 +1,9 @@
 #include "Script/combat/projectiles/VerticalObject.h"
 
 #include "Engine/core/Time.h"
+#include "Engine/physics/Collider.h"
 #include "Engine/scene/Node.h"
 #include "Script/tables/rows/SkillTables.h"
-#include "Engine/physics/Collider.h"
 
 namespace VOzizevode {
 
@@ -11,7 +11,8 @@ bool VerticalObject::Initialize(Node* parent, int idx, eTeamType teamType) {
     constexpr float kNoseDown = 90;
 
     if (!ObjectActor::Initialize(parent, idx, teamType)) return false;
-    if (Node* model = RootTransform()->Child(0)) model->SetLocalRotation(model->LocalRotation() * AngleAxis(kNoseDown, kRight));
+    if (Node* model = RootTransform()->Child(0))
+        model->SetLocalRotation(model->LocalRotation() * AngleAxis(kNoseDown, kRight));
     SetFalling(false);
     return true;
 }

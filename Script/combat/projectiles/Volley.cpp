@@ -44,8 +44,14 @@ Vec3 Jittered(Vec3 point) {
     return point;
 }
 
-Volley::Volley(const ObjectActorTable& row, Unit& attacker, Vec3 fire, Vec3 destination, float turn, BattleInfoPtr record)
-    : m_row(&row), m_attacker(&attacker), m_fire(fire), m_destination(destination), m_turn(turn), m_record(std::move(record)) {
+Volley::Volley(const ObjectActorTable& row, Unit& attacker, Vec3 fire, Vec3 destination, float turn,
+               BattleInfoPtr record)
+    : m_row(&row),
+      m_attacker(&attacker),
+      m_fire(fire),
+      m_destination(destination),
+      m_turn(turn),
+      m_record(std::move(record)) {
     const bool isAimed = row.m_nObjectFormType != VERTICAL && row.m_nObjectFormType != ANIMATED;
     if (isAimed && row.m_nRandomYN == 1) m_destination = Jittered(destination);
 }

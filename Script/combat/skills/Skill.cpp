@@ -228,7 +228,8 @@ bool Skill::CheckHP(const Unit& unit) {
 
 bool Skill::IsHurtEnough(const Unit& unit) const {
     // In whole numbers, so that a unit at exactly the share counts.
-    return std::int64_t{unit.Health()} * kRateScale <= std::int64_t{unit.MaxHealth()} * GetSkillAttribute_Int(CONDITION_HP);
+    return std::int64_t{unit.Health()} * kRateScale <=
+           std::int64_t{unit.MaxHealth()} * GetSkillAttribute_Int(CONDITION_HP);
 }
 
 void Skill::PushAttributes(Unit& unit) {

@@ -108,7 +108,7 @@ protected:
     /// Undoes `PushAttributes`, but for the `kept` attributes.
     void PullAttributes(Unit& unit, std::initializer_list<SKILL_ATTRIBUTE> kept = {});
 
-    int count = 0;  ///< How often `CheckHP` has passed.
+    int count = 0;                               ///< How often `CheckHP` has passed.
     Vec3 m_vSkillPosition = kZero;               ///< Where the skill aims.
     std::vector<Skill_Attribute> dic_Attribute;  ///< In the order in which they are applied.
 

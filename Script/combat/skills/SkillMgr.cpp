@@ -6,8 +6,8 @@
 #include "Script/combat/skills/Skill_Passive.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/rows/SkillTables.h"
-#include "Script/units/kinds/MyAvatar.h"
 #include "Script/units/PlayerMgr.h"
+#include "Script/units/kinds/MyAvatar.h"
 
 namespace VOzizevode {
 

@@ -1,7 +1,7 @@
+#include "Script/combat/skills/Skill_Active.h"
 #include "Engine/core/Time.h"
 #include "Script/combat/BattleMgr.h"
 #include "Script/combat/Rates.h"
-#include "Script/combat/skills/Skill_Active.h"
 #include "Script/combat/skills/Skill_Buff.h"
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"

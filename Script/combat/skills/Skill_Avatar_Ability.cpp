@@ -5,8 +5,8 @@
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/tables/rows/UnitTables.h"
-#include "Script/units/kinds/MyAvatar.h"
 #include "Script/units/PlayerMgr.h"
+#include "Script/units/kinds/MyAvatar.h"
 
 namespace VOzizevode {
 namespace {
@@ -111,7 +111,8 @@ void Skill_Avatar_Ability::ChangeAvatar(const Avatar_Ability& info) {
 
     // What abilities and bargains have done to the maximum health is carried over too.
     UnitStatusController& stats = avatar->GetStatus();
-    const int gainedMaxHp = before.GetStat_Int(CURRENT, eStatAttr::MAX_HP) - before.GetStat_Int(DEFAULT, eStatAttr::MAX_HP);
+    const int gainedMaxHp =
+        before.GetStat_Int(CURRENT, eStatAttr::MAX_HP) - before.GetStat_Int(DEFAULT, eStatAttr::MAX_HP);
     stats.AddStat(CURRENT, eStatAttr::MAX_HP, gainedMaxHp, 0);
     stats.SetStat(CURRENT, eStatAttr::HP, before.GetStat_Int(CURRENT, eStatAttr::HP), 0);
     stats.SetStat(CURRENT, eStatAttr::SHILED_HP, shield, 0);

@@ -46,7 +46,8 @@ void Skill_Buff::ApplyStatus() {
 void Skill_Buff::ReleaseStatus() {
     Unit* carrier = Owner();
     if (!carrier) return;
-    if (GetSkillType() == SKILL_TARGET_TRANSFORM) return Tell(Msg_Type::UNIT_SKILL_TRANSFORM_RECOVERY, Ref<Skill>(this));
+    if (GetSkillType() == SKILL_TARGET_TRANSFORM)
+        return Tell(Msg_Type::UNIT_SKILL_TRANSFORM_RECOVERY, Ref<Skill>(this));
     carrier->PopShaderMask(skillID, maskName);
     if (GetSkillType() != SKILL_HEAL) PullAttributes(*carrier);
 }
