@@ -1,6 +1,8 @@
 // The rules of the texts.
 
 #include "Script/tables/TextFormat.h"
+#include "Services/ServiceSettings.h"
+#include "Services/local/ServiceTexts.h"
 #include "Tests/content/ContentCheck.h"
 
 namespace VOzizevode {
@@ -24,6 +26,14 @@ TEST_F(Content, EveryLanguageHasTheSameMarks) {
 
 TEST_F(Content, TheUpdateDialogHasItsTexts) {
     check.ExpectRows<VersionLocalStringTable>(VersionTextId::Title, VersionTextId::Exit);
+}
+
+TEST_F(Content, TheServicesScreensHaveTheirTexts) {
+    using namespace Services::ServiceText;
+    check.ExpectRows<LocalStringTable>(AdTitle, AdCanBeClosed);
+    check.ExpectRows<LocalStringTable>(PurchaseTitle, PurchaseCancel);
+    check.ExpectRow<LocalStringTable>(AchievementsTitle);
+    for (const auto& entry : Services::ServiceSettings::Load().achievements) check.ExpectRow<LocalStringTable>(entry.text);
 }
 
 }  // namespace
