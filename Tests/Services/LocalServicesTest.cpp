@@ -35,7 +35,9 @@ protected:
         return answer;
     }
 
-    std::string OnDisk() { return Query("SELECT group_concat(key || '=' || value, ' ') FROM (SELECT * FROM store ORDER BY key)"); }
+    std::string OnDisk() {
+        return Query("SELECT group_concat(key || '=' || value, ' ') FROM (SELECT * FROM store ORDER BY key)");
+    }
 
     Testing::LogCapture log;
     Engine::TemporaryFolder temporary;
@@ -136,8 +138,10 @@ TEST_F(LocalServices, TheDeviceReadsItsLocaleAndOpensOnlyWebAddresses) {
     EXPECT_EQ(LocalDevice("C.UTF-8", false).LanguageCode(), "");
 
     LocalDevice device("en", false);
-    for (const char* url : {"https://a.example/?q=$(x)", "http://a", "market://details?id=a"}) EXPECT_TRUE(device.OpenUrl(url)) << url;
-    for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "/bin/sh", "https://a b", ""}) EXPECT_FALSE(device.OpenUrl(url)) << url;
+    for (const char* url : {"https://a.example/?q=$(x)", "http://a", "market://details?id=a"})
+        EXPECT_TRUE(device.OpenUrl(url)) << url;
+    for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "/bin/sh", "https://a b", ""})
+        EXPECT_FALSE(device.OpenUrl(url)) << url;
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST_F(Content, TheServicesScreensHaveTheirTexts) {
     check.ExpectRows<LocalStringTable>(AdTitle, AdCanBeClosed);
     check.ExpectRows<LocalStringTable>(PurchaseTitle, PurchaseCancel);
     check.ExpectRow<LocalStringTable>(AchievementsTitle);
-    for (const auto& entry : Services::ServiceSettings::Load().achievements) check.ExpectRow<LocalStringTable>(entry.text);
+    for (const auto& entry : Services::ServiceSettings::Load().achievements)
+        check.ExpectRow<LocalStringTable>(entry.text);
 }
 
 }  // namespace

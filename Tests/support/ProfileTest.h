@@ -13,9 +13,9 @@
 
 namespace Testing {
 
-/// A signed-in player with a new profile, on services that keep nothing and on a few rows of its own: six Varur of which
-/// the first five are owned, one chapter in each difficulty, and ten account levels. The texts and the sounds are the
-/// shipped ones. The scenes only note the messages that they get, and the lobby is current.
+/// A signed-in player with a new profile, on services that keep nothing and on a few rows of its own: six Varur of
+/// which the first five are owned, one chapter in each difficulty, and ten account levels. The texts and the sounds are
+/// the shipped ones. The scenes only note the messages that they get, and the lobby is current.
 ///
 /// To start from other rows or saved values, give them and call `Restart`.
 class ProfileTest : public UiTest {

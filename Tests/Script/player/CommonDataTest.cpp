@@ -35,10 +35,10 @@ const std::map<std::string, std::string> kNewProfile{
 };
 
 void SaveEverything(CommonData& profile) {
-    for (const auto save : {&CommonData::SaveOption, &CommonData::SaveUserData, &CommonData::SaveGoods,
-                            &CommonData::SaveSelectCount, &CommonData::SavePackageShop, &CommonData::SaveAbility,
-                            &CommonData::SaveAccountGift, &CommonData::SaveDirGift, &CommonData::SaveChapter,
-                            &CommonData::SaveInven, &CommonData::SaveDeck}) {
+    for (const auto save :
+         {&CommonData::SaveOption, &CommonData::SaveUserData, &CommonData::SaveGoods, &CommonData::SaveSelectCount,
+          &CommonData::SavePackageShop, &CommonData::SaveAbility, &CommonData::SaveAccountGift,
+          &CommonData::SaveDirGift, &CommonData::SaveChapter, &CommonData::SaveInven, &CommonData::SaveDeck}) {
         (profile.*save)();
     }
 }
@@ -117,16 +117,19 @@ TEST_F(SavedRecords, ValuesOutOfRangeAreBroughtIntoIt) {
         std::string key, stored, loaded;
     };
     const Case cases[] = {
-        {"OPTION_DATA", R"({"cur_language":16,"extra":1})", R"({"cur_language":4,"bgm_sound":false,"eff_sound":false})"},
+        {"OPTION_DATA", R"({"cur_language":16,"extra":1})",
+         R"({"cur_language":4,"bgm_sound":false,"eff_sound":false})"},
         {"USER_DATA", R"({"Level":1e99,"Exp":-5})", R"({"Level":10,"Exp":0})"},
         {"SELECT_COUNT_DATA", R"({"Left":18446744073709551615})", R"({"Left":999999999,"Right":0})"},
         {"PACKAGE_DATA", R"({"_lstPackage":[1,1,9]})", R"({"_lstPackage":[1]})"},
         {"ABILITY_DATA", R"({"_lstAbility":[{"Id":1,"level":99},{"Id":1,"level":1},{"Id":2},{"Id":9,"level":1}]})",
          R"({"_lstAbility":[{"Id":1,"level":5}]})"},
-        {"INVEN_DATA", R"({"_lstVarur":[{"unitId":11,"Count":-1},{"unitId":11,"Level":2},{"unitId":9},{"unitId":12,"Level":50}]})",
+        {"INVEN_DATA",
+         R"({"_lstVarur":[{"unitId":11,"Count":-1},{"unitId":11,"Level":2},{"unitId":9},{"unitId":12,"Level":50}]})",
          R"({"_lstVarur":[{"unitId":11,"Level":1,"Count":0},{"unitId":12,"Level":10,"Count":0}]})"},
         {"INVEN_DATA", "{}", kNewProfile.at("INVEN_DATA")},
-        {"DECK_DATA", R"({"curDeckNum":7,"dec0":[11,16,11,12,13,14]})", R"({"curDeckNum":2,"dec0":[11,12,13],"dec1":[],"dec2":[]})"},
+        {"DECK_DATA", R"({"curDeckNum":7,"dec0":[11,16,11,12,13,14]})",
+         R"({"curDeckNum":2,"dec0":[11,12,13],"dec1":[],"dec2":[]})"},
         {"CHAPTER_DATA", R"({"_difficulty":-3,"_lstChapter":[{"LastStage":-1},{}]})", kNewProfile.at("CHAPTER_DATA")},
     };
     GiveRowsForIds();
@@ -173,10 +176,16 @@ TEST_F(Stamina, CatchesUpForTheTimeAway) {
         int expected, count;
     };
     const std::int64_t sinceYearOne = Time::WallTicks() / Time::kTicksPerSecond;
-    for (const Case c : {Case{10, 1, 1000, 13, 100}, {10, 2, 1799, 20, 0}, {10, 1, 600, 12, 0}, {25, 1, 1000, 25, 0},
-                         {10, 1, -3600, 10, 0}, {0, 1000, sinceYearOne, 20, 0}, {10, 1, 900'000'000'000, 20, 0}}) {
+    for (const Case c : {Case{10, 1, 1000, 13, 100},
+                         {10, 2, 1799, 20, 0},
+                         {10, 1, 600, 12, 0},
+                         {25, 1, 1000, 25, 0},
+                         {10, 1, -3600, 10, 0},
+                         {0, 1000, sinceYearOne, 20, 0},
+                         {10, 1, 900'000'000'000, 20, 0}}) {
         SCOPED_TRACE(c.awaySec);
-        GiveRow(AccountTable{.m_nindex = ToInt(TABLE_IDX::ACCOUNT_TABLE), .m_nEnergyChargeSec = 300, .m_nEnergyChargeValue = c.amount});
+        GiveRow(AccountTable{
+            .m_nindex = ToInt(TABLE_IDX::ACCOUNT_TABLE), .m_nEnergyChargeSec = 300, .m_nEnergyChargeValue = c.amount});
         Store("STAMINA_DATA", fmt::format(R"({{"StaminaConsumTime":{},"UserStamina":{}}})",
                                           Time::WallTicks() - c.awaySec * Time::kTicksPerSecond, c.stored));
         Profile().StaminaInit();
@@ -186,7 +195,8 @@ TEST_F(Stamina, CatchesUpForTheTimeAway) {
 }
 
 TEST_F(Stamina, RefillsOnlyInTheLobbyAndUpToTheCap) {
-    GiveRow(AccountTable{.m_nindex = ToInt(TABLE_IDX::ACCOUNT_TABLE), .m_nEnergyChargeSec = 2, .m_nEnergyChargeValue = 3});
+    GiveRow(
+        AccountTable{.m_nindex = ToInt(TABLE_IDX::ACCOUNT_TABLE), .m_nEnergyChargeSec = 2, .m_nEnergyChargeValue = 3});
     Profile().StaminaInit();
     ASSERT_TRUE(Profile().StaminaConsume(4));
     SceneMgr::Instance().SetScene(SceneID::GAME, true);
@@ -223,21 +233,24 @@ TEST_F(Goods, OnlyGoldAndRubiesThatAreHeldCanBeSpent) {
     EXPECT_FALSE(Profile().GoodsConsume(WealthType::RUBY, 1));
     EXPECT_FALSE(Profile().GoodsConsume(WealthType::KEY_GOLD, 1));
     EXPECT_EQ(Param<WealthType>(sent.back().second), WealthType::KEY_GOLD);
-    EXPECT_EQ(TakeMessages(), (Messages{SceneMsgID::LOBBY_GOODS_INFO_RESET, SceneMsgID::LOBBY_GOODS_LACKS, SceneMsgID::LOBBY_GOODS_LACKS}));
+    EXPECT_EQ(TakeMessages(), (Messages{SceneMsgID::LOBBY_GOODS_INFO_RESET, SceneMsgID::LOBBY_GOODS_LACKS,
+                                        SceneMsgID::LOBBY_GOODS_LACKS}));
     Restart();
     EXPECT_EQ(std::pair(User().USER_GOLD, User().KEY_GOLD), std::pair(0, 50));
 }
 
 TEST_F(Goods, AGrantGivesAndSavesEveryKind) {
     GiveRow(UnitBaseTable{.m_nindex = 17, .m_nGrade = 3, .m_nCharacterType = CHARACTER_TYPE::VARUR});
-    const std::array kept{603000001, 603000002, 603000003, 603000004, 603000005, 603000006, 603000010, 603000011, 603000012, 603000013};
+    const std::array kept{603000001, 603000002, 603000003, 603000004, 603000005,
+                          603000006, 603000010, 603000011, 603000012, 603000013};
     const std::array amounts{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     User().USER_STAMINA = 0;
     Profile().Grant(Reward().AddGoods(kept, amounts, 2).AddGoods(WealthType::CARD_EPIC, 2).AddVarur(11).AddVarur(16));
     EXPECT_EQ(Profile().redDotData.VARUR_ICON, (std::set{11, 16, 17}));
 
     Restart();
-    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(*User().Balance(WealthType{kept[i]}), 2 * amounts[i]) << kept[i];
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(*User().Balance(WealthType{kept[i]}), 2 * amounts[i]) << kept[i];
     EXPECT_EQ(User().GetDeckData(1, 0)->cardCount, 1);
     EXPECT_EQ(std::pair(User().FindVarur(16)->level, User().FindVarur(16)->cardCount), std::pair(1, 1));
     EXPECT_EQ(User().FindVarur(17)->cardCount, 2);
@@ -267,7 +280,8 @@ protected:
     static constexpr int kEasy3 = 4;
 
     Chapters() {
-        for (const auto& [id, difficulty] : {std::pair(kEasy2, EASY), {kNormal2, NORMAL}, {kEasy3, EASY}, {5, STAGE_DIFFICULTY{7}}}) {
+        for (const auto& [id, difficulty] :
+             {std::pair(kEasy2, EASY), {kNormal2, NORMAL}, {kEasy3, EASY}, {5, STAGE_DIFFICULTY{7}}}) {
             GiveRow(ChapterTable{.m_nindex = id, .m_nStageCount = 5, .m_nModType = difficulty});
         }
         Restart();

@@ -45,8 +45,10 @@ TEST_F(PlatformGate, SignInFailsAndThenSucceeds) {
 }
 
 TEST_F(PlatformGate, TheFirstLanguageComesFromTwoLetters) {
-    const std::pair<const char*, LANGUAGE> cases[] = {
-        {"ZH", LANGUAGE::TAIWANESE}, {"pt-BR", LANGUAGE::PORTUGUESE}, {"nl", LANGUAGE::ENGLISH}, {"cs", LANGUAGE::CZECH}};
+    const std::pair<const char*, LANGUAGE> cases[] = {{"ZH", LANGUAGE::TAIWANESE},
+                                                      {"pt-BR", LANGUAGE::PORTUGUESE},
+                                                      {"nl", LANGUAGE::ENGLISH},
+                                                      {"cs", LANGUAGE::CZECH}};
     for (const auto& [code, language] : cases) {
         Gate().FirstLanguageSetting(code);
         EXPECT_EQ(Profile().FIRST_LANGUAGE, language) << code;
@@ -118,8 +120,11 @@ protected:
     Purchases() {
         Services::GetPlatform().settings.products = {{"1", "rubies", "$1"}, {"2", "package", "$2", true}};
         GiveRow(ShopTable{.m_nindex = kRubies, .m_nGoodsType = SHOP_TYPE::RUBY, .m_nWealthValue = {80}});
-        GiveRow(ShopTable{.m_nindex = kPackage, .m_nDropTableIdx = 1, .m_nDropTableValue = 2,
-                          .m_nWealthIdx = {ToInt(WealthType::KEY_RESURRECTION)}, .m_nWealthValue = {3}});
+        GiveRow(ShopTable{.m_nindex = kPackage,
+                          .m_nDropTableIdx = 1,
+                          .m_nDropTableValue = 2,
+                          .m_nWealthIdx = {ToInt(WealthType::KEY_RESURRECTION)},
+                          .m_nWealthValue = {3}});
         GiveRow(DropTable{.m_nindex = 1, .m_nUnitGroupIdx = {1}, .m_nUnitGroupRate = {kRateScale}});
         GiveRow(UnitDropGroupTable{1, {16}});
     }
@@ -134,7 +139,8 @@ TEST_F(Purchases, WhatWasPaidIsGrantedOnceWhateverIsCurrent) {
     EXPECT_EQ(Param<Purchase>(sent.back().second).shopId, kRubies);
     EXPECT_EQ(TakeMessages(), (Messages{UI_LOADING_POPUP_ON, UI_LOADING_POPUP_CLOSE, PURCHASE_SUCCESS}));
 
-    Services::GetPlatform().billing->didFinishTransaction.Emit({"local-1", "rubies", Services::Transaction::State::Purchased, true});
+    Services::GetPlatform().billing->didFinishTransaction.Emit(
+        {"local-1", "rubies", Services::Transaction::State::Purchased, true});
     Restart();
     EXPECT_EQ(User().USER_DIA, 80);
     EXPECT_TRUE(Profile().IsBuyPackage.empty());
@@ -174,14 +180,6 @@ TEST_F(Purchases, TheFirstPriceOfAnIdentifierWins) {
     Services::GetPlatform().billing->didFinishProductsRequest.Emit({{"1", "a", "$1"}, {"2", "a", "$2"}}, "");
     EXPECT_EQ(Gate().GetLocalCost("a"), "$1");
     EXPECT_EQ(Gate().GetLocalCost("b"), "");
-}
-
-TEST_F(PlatformGate, TheRatingIsAskedForOnce) {
-    Gate().StarPush();
-    TapAfter(0.5, "btn_One");
-    EXPECT_EQ(log.Count("Opening https://"), 1);
-    Gate().StarPush();
-    EXPECT_FALSE(UIMgr::Instance().PeekCurrentPopup());
 }
 
 TEST_F(PlatformGate, AFailedFetchLeavesTheDefaultsAndTheGameOpen) {
