@@ -6,6 +6,13 @@
 #include "Script/UI/Popup/UIPopup_OneButton.h"
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
 #include "Script/UI/Popup/UIPopup_VarurChangeUtil.h"
+#include "Script/UI/Popup/UIPopup_Chapter.h"
+#include "Script/UI/Popup/UIPopup_DirectionGift.h"
+#include "Script/UI/Popup/UIPopup_Language.h"
+#include "Script/UI/Popup/UIPopup_LevelGift.h"
+#include "Script/UI/Popup/UIPopup_NewChapter.h"
+#include "Script/UI/Popup/UIPopup_StaminaBuy.h"
+#include "Script/lobby/UI_StageIcon.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_CI.h"
 #include "Script/UI/UI_Intro.h"
@@ -43,6 +50,13 @@ void RegisterUIClasses() {
 
     // The lobby's frame, stage page and options.
     Add<UI_Lobby>("UI_Lobby");
+    Add<UIPopup_Chapter>("UIPopup_Chapter");
+    Add<UIPopup_DirectionGift>("UIPopup_DirectionGift");
+    Add<UIPopup_Language>("UIPopup_Language");
+    Add<UIPopup_LevelGift>("UIPopup_LevelGift");
+    Add<UIPopup_NewChapter>("UIPopup_NewChapter");
+    Add<UIPopup_StaminaBuy>("UIPopup_StaminaBuy");
+    components.Register<UI_StageIcon>("stageIcon");
     components.Register<GoodsEff>("goodsEff");
     components.Register<TextureList>("textureList");
 

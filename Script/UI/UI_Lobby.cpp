@@ -53,6 +53,8 @@ bool UI_Lobby::OnEnter() {
 
     // The frame, the stage page and the options.
     TopInfoSetting();
+    StageDataSetting();
+    OptionDataSetting();
     RedDotSetting();
     if (CommonData::Instance().GetIsIPhoneX()) SetIPhoneX_UI();
     return true;
@@ -60,6 +62,8 @@ bool UI_Lobby::OnEnter() {
 
 bool UI_Lobby::RegisterControls() {
     RegisterTopBarControls();
+    RegisterStageControls();
+    RegisterOptionControls();
 
     // The shop page.
 
@@ -107,11 +111,6 @@ void UI_Lobby::Exit() {
 
 void UI_Lobby::CloseApp() {
     Quit();
-}
-
-void UI_Lobby::GameCenterLogin() {
-    GPGSMgr::Instance().SetLoginType(LOGIN_TYPE::LOGIN);
-    UIObjectOnOff("btn_GameCenter", false);
 }
 
 }  // namespace VOzizevode

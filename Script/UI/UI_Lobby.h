@@ -39,7 +39,6 @@ public:
     /// The back key: it goes to the top popup, and without one offers to quit.
     void Exit();
     static void CloseApp();
-    void GameCenterLogin();
 
     /// False while a popup hides parts of the screen.
     bool UIActive = true;
@@ -87,10 +86,38 @@ private:
     Node& GaugeOf(std::string_view counter) const;
 
     // ---- The stage page (UI_Lobby.Stage.cpp) ----
+public:
+    /// Shows that chapter of the current difficulty, or its first if it has none of that id.
+    void ChapterChange(int idx);
+    void ClearMarkSetting();
+    /// The icons of what the current chapter yields.
+    void DropSetting();
+    /// The chapter could not be entered: gives back what Start took, and lets go of the input.
+    void CancelStart();
+
 private:
+    void RegisterStageControls();
+    void StageDataSetting();
+    void DifficultyButtonClick(STAGE_DIFFICULTY type);
+    void DifficultySetting(STAGE_DIFFICULTY type);
+    void DirectionGiftOpen(eSelectDirType dir);
+    void btn_Start_onClick();
+
     StagePage m_stage;
 
     // ---- The option page (UI_Lobby.Option.cpp) ----
+public:
+    /// The guest has signed in.
+    void GameCenterLogin();
+
+private:
+    void RegisterOptionControls();
+    void OptionDataSetting();
+    void BGM_Sound(bool on);
+    void EFF_Sound(bool on);
+    /// Lights one of the buttons "btn_<option>On" and "btn_<option>Off".
+    void ShowSwitch(std::string_view option, bool on) const;
+    static void LanguageChange();
 
     // ---- The shop page (UI_Lobby.Shop.cpp) ----
 private:

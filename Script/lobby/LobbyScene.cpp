@@ -1,5 +1,11 @@
 #include "Script/lobby/LobbyScene.h"
 
+#include "Script/UI/Popup/UIPopup_Chapter.h"
+#include "Script/UI/Popup/UIPopup_DirectionGift.h"
+#include "Script/UI/Popup/UIPopup_LevelGift.h"
+#include "Script/UI/Popup/UIPopup_NewChapter.h"
+#include "Script/UI/Popup/UIPopup_StaminaBuy.h"
+#include "Script/lobby/ChapterEntry.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/sound/SoundMgr.h"
@@ -47,6 +53,77 @@ void OnFrameEvent(UI_Lobby& lobby, SceneMsgID id, const std::any& param) {
     }
 }
 
+void SelectChapter(UI_Lobby& lobby, int chapterId, int slot) {
+    auto& profile = CommonData::Instance();
+    lobby.ChapterChange(chapterId);
+    profile.SET_ALL_CHAPTER_ID(slot);
+    lobby.DropSetting();
+    lobby.ClearMarkSetting();
+    CloseOver<UIPopup_Chapter>(lobby, POPUP_TYPE::STAGE);
+    profile.SaveChapter();
+    profile.SaveSynchronise();
+}
+
+void OnChapterEvent(UI_Lobby& lobby, SceneMsgID id, const std::any& param1, const std::any& param2) {
+    switch (id) {
+        case LOBBY_CHAPTER_POPUP_OPEN: OpenOver<UIPopup_Chapter>(lobby, POPUP_TYPE::STAGE); break;
+        case LOBBY_CHAPTER_POPUP_CLOSE: CloseOver<UIPopup_Chapter>(lobby, POPUP_TYPE::STAGE); break;
+        case LOBBY_CHAPTER_SELECT:
+            if (param1.has_value() && param2.has_value()) SelectChapter(lobby, Param<int>(param1), Param<int>(param2));
+            break;
+        case LOBBY_CHAPTER_OPEN_POPUP_OPEN:
+            if (!param1.has_value()) break;
+            if (const auto popup = OpenOver<UIPopup_NewChapter>(lobby, POPUP_TYPE::STAGE)) {
+                popup->DataSetting(Param<int>(param1));
+            }
+            break;
+        case LOBBY_CHAPTER_OPEN_POPUP_CLOSE: CloseOver<UIPopup_NewChapter>(lobby, POPUP_TYPE::STAGE); break;
+        case INGAME_ENTER:
+            if (!EnterChapter(Param<int>(param1))) lobby.CancelStart();
+            break;
+        default: break;
+    }
+}
+
+void OnGiftEvent(UI_Lobby& lobby, SceneMsgID id, const std::any& param) {
+    const auto& ui = UIMgr::Instance();
+    switch (id) {
+        case LOBBY_LEVEL_GIFT_POPUP_OPEN: OpenOver<UIPopup_LevelGift>(lobby, POPUP_TYPE::LEVEL_GIFT); break;
+        case LOBBY_LEVEL_GIFT_POPUP_CLOSE: CloseOver<UIPopup_LevelGift>(lobby, POPUP_TYPE::LEVEL_GIFT); break;
+        case LOBBY_LEVEL_GIFT_AD_VIEW: GPGSMgr::Instance().PlayFullAd(AD_VIEW_TYPE::LEVEL_GIFT); break;
+        case LOBBY_LEVEL_GIFT_AD_VIEW_SUCCESS:
+            if (auto* popup = ui.PeekExistPopup<UIPopup_LevelGift>()) popup->AdSuccess();
+            break;
+        case LOBBY_DIRECTION_GIFT_POPUP_OPEN:
+            if (!param.has_value()) break;
+            if (const auto popup = OpenOver<UIPopup_DirectionGift>(lobby, POPUP_TYPE::LEVEL_GIFT)) {
+                popup->DataSetting(Param<eSelectDirType>(param));
+            }
+            break;
+        case LOBBY_DIRECTION_GIFT_POPUP_CLOSE: CloseOver<UIPopup_DirectionGift>(lobby, POPUP_TYPE::LEVEL_GIFT); break;
+        case LOBBY_DIRECTION_GIFT_AD_VIEW: GPGSMgr::Instance().PlayFullAd(AD_VIEW_TYPE::DIRECTION_GIFT); break;
+        case LOBBY_DIRECTION_GIFT_AD_VIEW_SUCCESS:
+            if (auto* popup = ui.PeekExistPopup<UIPopup_DirectionGift>()) popup->AdSuccess();
+            break;
+        default: break;
+    }
+}
+
+void OnStaminaEvent(SceneMsgID id) {
+    auto& ui = UIMgr::Instance();
+    switch (id) {
+        case LOBBY_STAMINA_BUY_POPUP_OPEN: ui.AddUIPopup<UIPopup_StaminaBuy>(); break;
+        case LOBBY_STAMINA_BUY_POPUP_CLOSE: ui.RemovePopup(ui.PeekExistPopup<UIPopup_StaminaBuy>()); break;
+        case LOBBY_STAMINA_BUY_AD_VIEW: GPGSMgr::Instance().PlayFullAd(AD_VIEW_TYPE::STAMINA); break;
+        case LOBBY_STAMINA_BUY_AD_VIEW_SUCCESS:
+            CommonData::Instance().StaminaAdd(UIPopup_StaminaBuy::AdStamina());
+            if (auto* popup = ui.PeekExistPopup<UIPopup_StaminaBuy>()) popup->ShowAdReward();
+            Log::Info("5");
+            break;
+        default: break;
+    }
+}
+
 void OnShopEvent(UI_Lobby& /*lobby*/, SceneMsgID id, const std::any& /*param*/) {
     switch (id) {
         case LOBBY_FREE_GACHA_AD_VIEW: GPGSMgr::Instance().PlayFullAd(AD_VIEW_TYPE::GACHA); break;
@@ -70,11 +147,14 @@ bool LobbyScene::OnEnter() {
     return true;
 }
 
-bool LobbyScene::OnEvent(SceneMsgID uID, const std::any& param1, const std::any& /*param2*/) {
+bool LobbyScene::OnEvent(SceneMsgID uID, const std::any& param1, const std::any& param2) {
     UI_Lobby* lobby = UI_Lobby::Current();
     if (!lobby) return false;
     OnShopEvent(*lobby, uID, param1);
     OnFrameEvent(*lobby, uID, param1);
+    OnChapterEvent(*lobby, uID, param1, param2);
+    OnGiftEvent(*lobby, uID, param1);
+    OnStaminaEvent(uID);
     return false;
 }
 

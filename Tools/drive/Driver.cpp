@@ -1,8 +1,10 @@
 #include "Tools/drive/Driver.h"
 
+#include <fstream>
 #include <iostream>
 #include <utility>
 
+#include "Engine/core/Time.h"
 #include "Script/framework/Launch.h"
 #include "Services/Platform.h"
 #include "Tools/drive/Commands.h"
@@ -22,7 +24,8 @@ Driver::Driver(const Options& options, std::ostream& out)
       m_listener([this](Log::Level level, std::string_view line) {
           if (level == Log::Level::Error && !m_loggedError) m_loggedError = line;
       }),
-      m_host({{FindAssetFolder(options.assetFolder)}, options.seed}, options.window) {
+      m_options(options) {
+    if (m_options.dataFolder.empty()) m_options.dataFolder = m_temporaryFolder.Path();
     AddTimeCommands(*this);
     AddLookCommands(*this);
     AddGameCommands(*this);
@@ -30,9 +33,28 @@ Driver::Driver(const Options& options, std::ostream& out)
     AddShowCommand(*this);
     AddStudioCommands(*this);
     AddServiceCommands(*this);
-    Services::StartLocalServices(
-        {options.dataFolder.empty() ? m_temporaryFolder.Path() : options.dataFolder, options.language});
+    Add("restart", [](Driver& driver, Arguments&) { driver.Restart(); });
+    Add("include", [](Driver& driver, Arguments& arguments) { driver.Include(arguments.Word()); });
+    Start();
+}
+
+void Driver::Start() {
+    m_host.emplace(Runtime::Config{{FindAssetFolder(m_options.assetFolder)}, m_options.seed}, m_options.window);
+    Services::StartLocalServices({m_options.dataFolder, m_options.language});
     VOzizevode::Launch();
+}
+
+void Driver::Restart() {
+    const std::int64_t now = Time::WallTicks();
+    m_host.reset();
+    Start();
+    m_host->JumpWallClock(static_cast<double>(now - Time::WallTicks()) / Time::kTicksPerSecond);
+}
+
+void Driver::Include(const std::string& path) {
+    std::ifstream script(m_scriptFolder / path);
+    if (!script) throw Failure("cannot read " + (m_scriptFolder / path).string());
+    RunLines(script, (m_scriptFolder / path).string());
 }
 
 void Driver::Execute(std::string_view line) {
@@ -47,7 +69,8 @@ void Driver::Execute(std::string_view line) {
     FailOnLoggedError();
 }
 
-bool Driver::RunScript(std::istream& script, const std::string& name) {
+void Driver::RunLines(std::istream& script, const std::string& name) {
+    const auto outerFolder = std::exchange(m_scriptFolder, std::filesystem::path(name).parent_path());
     int number = 0;
     try {
         for (std::string line; std::getline(script, line);) {
@@ -55,9 +78,18 @@ bool Driver::RunScript(std::istream& script, const std::string& name) {
             Execute(line);
         }
         FailOnLoggedError();
-        return true;
     } catch (const std::exception& error) {
-        std::cerr << name << ": line " << number << ": " << error.what() << '\n';
+        throw Failure(fmt::format("{}: line {}: {}", name, number, error.what()));
+    }
+    m_scriptFolder = outerFolder;
+}
+
+bool Driver::RunScript(std::istream& script, const std::string& name) {
+    try {
+        RunLines(script, name);
+        return true;
+    } catch (const Failure& failure) {
+        std::cerr << failure.what() << '\n';
         return false;
     }
 }
@@ -67,7 +99,7 @@ void Driver::Answer(std::string_view line) {
 }
 
 void Driver::Step() {
-    if (!m_host.GetRuntime().IsQuitRequested()) m_host.RunFrames();
+    if (!m_host->GetRuntime().IsQuitRequested()) m_host->RunFrames();
     FailOnLoggedError();
 }
 

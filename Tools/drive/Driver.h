@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -40,7 +41,11 @@ public:
 
     // For commands.
 
-    Engine::HeadlessHost& Host() { return m_host; }
+    Engine::HeadlessHost& Host() { return *m_host; }
+    /// Ends the game and starts it again on the same profile. The wall clock goes on.
+    void Restart();
+    /// Runs the lines of another script, whose path counts from the running one.
+    void Include(const std::string& path);
     void Answer(std::string_view line);
     /// Runs one frame; fails when it logs an error. After the game has quit, time no longer passes.
     void Step();
@@ -50,6 +55,9 @@ public:
     void AllowErrors() { m_allowErrors = true; }
 
 private:
+    void Start();
+    /// Throws a `Failure` that names the script and the line.
+    void RunLines(std::istream& script, const std::string& name);
     void FailOnLoggedError();
 
     std::ostream& m_out;
@@ -57,7 +65,9 @@ private:
     bool m_allowErrors = false;
     Engine::Log::Listener m_listener;
     Engine::TemporaryFolder m_temporaryFolder;
-    Engine::HeadlessHost m_host;
+    Options m_options;
+    std::optional<Engine::HeadlessHost> m_host;
+    std::filesystem::path m_scriptFolder;
     std::map<std::string, Command> m_commands;
 };
 
