@@ -1,9 +1,9 @@
 // The option page. It keeps nothing: it shows what the sound manager and the profile hold.
 
+#include "Script/UI/UI_Lobby.h"
 #include "Engine/ui/Label.h"
 #include "Script/UI/Popup/UIPopup_Language.h"
 #include "Script/UI/UIMgr.h"
-#include "Script/UI/UI_Lobby.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
@@ -17,10 +17,10 @@ constexpr int kOnText = 900003000;
 constexpr int kOffText = 900003001;
 
 constexpr std::pair<std::string_view, int> kTexts[] = {
-    {"txt_OptionTitle", 900000014},   {"txt_Term", 900000224},     {"txt_Customer", 900000225},
-    {"txt_BGM", 900000218},           {"txt_EFF", 900000219},      {"txt_LanguageTitle", 900000220},
-    {"txt_Language", 900000468},      {"txt_BGMOn", kOnText},      {"txt_BGMOff", kOffText},
-    {"txt_EFFOn", kOnText},           {"txt_EFFOff", kOffText},    {"txt_GameCenter", 900003002},
+    {"txt_OptionTitle", 900000014}, {"txt_Term", 900000224},  {"txt_Customer", 900000225},
+    {"txt_BGM", 900000218},         {"txt_EFF", 900000219},   {"txt_LanguageTitle", 900000220},
+    {"txt_Language", 900000468},    {"txt_BGMOn", kOnText},   {"txt_BGMOff", kOffText},
+    {"txt_EFFOn", kOnText},         {"txt_EFFOff", kOffText}, {"txt_GameCenter", 900003002},
 };
 
 constexpr Color kUnchosen{0.6F, 0.6F, 0.66F, 1};
@@ -77,7 +77,8 @@ void UI_Lobby::EFF_Sound(bool on) {
 void UI_Lobby::ShowSwitch(std::string_view option, bool on) const {
     for (const auto& [side, chosen] : {std::pair("On", on), std::pair("Off", !on)}) {
         SetButtonImg(fmt::format("btn_{}{}", option, side), chosen ? "green_botton2" : "Green_botton");
-        if (Label* label = GetLabelTxt(fmt::format("txt_{}{}", option, side))) label->color = chosen ? kWhite : kUnchosen;
+        if (Label* label = GetLabelTxt(fmt::format("txt_{}{}", option, side)))
+            label->color = chosen ? kWhite : kUnchosen;
     }
 }
 

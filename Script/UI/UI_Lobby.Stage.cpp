@@ -1,11 +1,11 @@
 // The stage page: the current chapter, its difficulty, and the way into it.
 
+#include "Script/UI/UI_Lobby.h"
 #include "Engine/ui/Picture.h"
 #include "Engine/ui/layout/Layout.h"
 #include "Script/UI/Popup/UIPopup_Empty.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
 #include "Script/UI/UIMgr.h"
-#include "Script/UI/UI_Lobby.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/lobby/ChapterDisplay.h"
@@ -28,7 +28,8 @@ constexpr std::array<std::string_view, kDifficultyCount> kDifficulties{"Easy", "
 constexpr float kEntryDelay = 0.5F;
 
 bool IsDeckEmpty(const CommonData& profile) {
-    return std::ranges::none_of(profile.gameUserInfo->dicDeck.at(profile.CURR_DECK_NUM), [](const auto& varur) { return varur != nullptr; });
+    return std::ranges::none_of(profile.gameUserInfo->dicDeck.at(profile.CURR_DECK_NUM),
+                                [](const auto& varur) { return varur != nullptr; });
 }
 
 /// Announces the chapter that the last run opened, and makes it the current one.
@@ -135,7 +136,8 @@ void UI_Lobby::btn_Start_onClick() {
     SoundMgr::Instance().PlaySFXUI(Sfx::Click);
     const ChapterInfo* chapter = profile.GetCurrentChapterInfo();
     if (!chapter || !profile.StaminaConsume(chapter->tbInfo->m_nUseEnergy)) return;
-    m_stage = {.inputHold = UIMgr::Instance().AddUIPopup<UIPopup_Empty>(), .staminaPaid = chapter->tbInfo->m_nUseEnergy};
+    m_stage = {.inputHold = UIMgr::Instance().AddUIPopup<UIPopup_Empty>(),
+               .staminaPaid = chapter->tbInfo->m_nUseEnergy};
     SceneMgr::Instance().SendDelaySceneEvent(kEntryDelay, SceneMsgID::INGAME_ENTER, chapter->tbInfo->m_nindex);
 }
 

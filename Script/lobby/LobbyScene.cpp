@@ -5,10 +5,10 @@
 #include "Script/UI/Popup/UIPopup_LevelGift.h"
 #include "Script/UI/Popup/UIPopup_NewChapter.h"
 #include "Script/UI/Popup/UIPopup_StaminaBuy.h"
-#include "Script/lobby/ChapterEntry.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/sound/SoundMgr.h"
+#include "Script/lobby/ChapterEntry.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
 

@@ -11,7 +11,8 @@ void CheckGoods(ContentCheck& check, const Row& gift) {
     check.Expect(goods[0] != 0 && std::ranges::is_partitioned(goods, [](int id) { return id != 0; }), gift,
                  "ResultWealthIdx", "must fill its slots from the first on");
     for (int slot = 0; slot < Row::eResultWealthIdx; ++slot) {
-        const bool isCard = goods[slot] >= ToInt(WealthType::CARD_RARE) && goods[slot] <= ToInt(WealthType::CARD_LEGEND);
+        const bool isCard =
+            goods[slot] >= ToInt(WealthType::CARD_RARE) && goods[slot] <= ToInt(WealthType::CARD_LEGEND);
         check.Expect(!isCard, gift, "ResultWealthIdx", "must not name cards");
         check.Expect((goods[slot] != 0) == (gift.m_nResultWealthCount[slot] > 0), gift, "ResultWealthCount",
                      "must give an amount for each of the goods, and no more");
@@ -35,8 +36,8 @@ TEST_F(Content, BothDirectionsHaveGiftsInRisingOrder) {
         CheckGoods(check, gift);
         const bool isLeft = gift.m_nLRType == eSelectDirType::LEFT;
         const int needed = isLeft ? gift.m_nLCount : gift.m_nRCount;
-        check.Expect(std::exchange(picks.at(ToInt(gift.m_nLRType)), needed) < needed, gift, isLeft ? "LCount" : "RCount",
-                     "must rise");
+        check.Expect(std::exchange(picks.at(ToInt(gift.m_nLRType)), needed) < needed, gift,
+                     isLeft ? "LCount" : "RCount", "must rise");
     }
     EXPECT_GT(std::ranges::min(picks), 0) << "a direction has no gifts";
 }

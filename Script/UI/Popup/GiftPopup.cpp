@@ -90,7 +90,8 @@ Node& GiftPopup<Row>::AddGift(const Row& row, std::string_view sprite) {
     Node& item = *ResourceMgr::Instance().SpawnGameObject("Prefabs/UI/ETC/LevelGiftScrollItem", scrollGrid);
     item.Find("Closed")->GetComponent<Sprite>()->SetSpriteName(sprite);
     const bool taken = IsTaken(row);
-    lstGiftData.push_back({.tbData = &row, .IsOpen = taken, .CanOpen = taken || CommonData::Instance().CanTakeGift(row)});
+    lstGiftData.push_back(
+        {.tbData = &row, .IsOpen = taken, .CanOpen = taken || CommonData::Instance().CanTakeGift(row)});
     ShowState(scrollGrid->ChildCount() - 1);
     return item;
 }
@@ -145,7 +146,8 @@ void GiftPopup<Row>::GiftSetting() {
         icon.GetNode().Parent()->SetActive(true);
         SetLabelTxt(fmt::format("txt_Gift{}", slot), fmt::format("x{}", count));
     }
-    SetLabelTxt("txt_State", entry->CanOpen ? LocalText(entry->IsOpen ? kTakenText : kReadyText) : Condition(*entry->tbData));
+    SetLabelTxt("txt_State",
+                entry->CanOpen ? LocalText(entry->IsOpen ? kTakenText : kReadyText) : Condition(*entry->tbData));
     buttonSetting(entry->CanOpen && !entry->IsOpen);
 }
 

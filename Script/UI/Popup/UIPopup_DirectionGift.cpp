@@ -50,7 +50,8 @@ void UIPopup_DirectionGift::MarkTaken(const LRRewardTable& row) {
 std::string UIPopup_DirectionGift::Condition(const LRRewardTable& row) const {
     const int direction = ToInt(row.m_nLRType);
     const Side& side = kSides.at(direction);
-    return LocalText(side.conditionText, CommonData::Instance().gameUserInfo->selectStageCount[direction], row.*side.needed);
+    return LocalText(side.conditionText, CommonData::Instance().gameUserInfo->selectStageCount[direction],
+                     row.*side.needed);
 }
 
 }  // namespace VOzizevode

@@ -12,8 +12,9 @@ constexpr int kTitleText = 900000220;
 
 /// By LANGUAGE.
 constexpr std::array<std::string_view, kLanguageCodes.size()> kButtons{
-    "btn_German",    "btn_Russian", "btn_Vietnamese", "btn_Spanish",    "btn_English", "btn_Italian", "btn_Indonesian", "btn_Japan",
-    "btn_Taiwanese", "btn_Czech",   "btn_Thai",       "btn_Portuguese", "btn_French",  "btn_Korea",   "btn_Hungarian",  "btn_Hindi"};
+    "btn_German",     "btn_Russian", "btn_Vietnamese", "btn_Spanish", "btn_English", "btn_Italian",
+    "btn_Indonesian", "btn_Japan",   "btn_Taiwanese",  "btn_Czech",   "btn_Thai",    "btn_Portuguese",
+    "btn_French",     "btn_Korea",   "btn_Hungarian",  "btn_Hindi"};
 
 }  // namespace
 
