@@ -36,7 +36,7 @@ public:
     void Terminate() override;
     /// Hides the avatar and destroys all other units.
     void ResetInstance();
-    /// Destroys the roster's units at once, and tells nobody.
+    /// Destroys the roster's units at once; the battle screen is not told.
     void ResetPlayers();
     void Pause();
     void Resume();
@@ -194,6 +194,12 @@ private:
             if (test(unit)) units.push_back(&unit);
         });
         return units;
+    }
+    template <class Test>
+    int Count(bool withAvatar, Test&& test) const {
+        int count = 0;
+        ForEachUnit(withAvatar, [&](const Unit& unit) { count += test(unit); });
+        return count;
     }
     template <class Test>
     Unit* NearestOpponent(const Unit& unit, bool withAvatar, Test&& test) const;

@@ -19,7 +19,7 @@
 namespace Engine {
 class AvoidanceAgent;
 class DestinationSetter;
-class Material;
+class Model;
 class PathFollower;
 class PathRequester;
 struct Path;
@@ -29,7 +29,9 @@ namespace VOzizevode {
 
 class Condition;
 class Skill;
+class Star;
 class UnitProc_Base;
+struct UnitData;
 
 enum class eUnitSoundType { NONE, HIT, MOVE, ATTACK, WEAPON, RECALL, APPEAR, DIE };
 
@@ -120,6 +122,9 @@ public:
     bool CanRotate() const { return !IsDead(); }
     bool CanSummon() const { return m_IsReady && !IsDead() && !IsSummon() && !IsStun(); }
     static bool CanControl();
+    /// It has left the roster, dead or not, and only waits to be destroyed.
+    bool IsLeaving() const { return m_leaving; }
+    void BeginLeaving();
     void IsReady(bool ready) { m_IsReady = ready; }
 
     int m_nMaxRevivalCount = 0;  ///< Raised by a revival skill.
@@ -162,6 +167,10 @@ public:
     /// Has the waiting request answered now.
     void UpdateMovePath();
 
+    // Unit.Summons.cpp
+
+    /// Lands the units that its recall has called, and the blast of the last one.
+    void FinishRecall();
     std::array<Vec3, kSummonPoints> GetSummonPos() const;
     /// The point on the ground, or one well inside when the boundary is near in that direction.
     Vec3 UpdateSummonPos(Vec3 pos) const;
@@ -194,6 +203,8 @@ public:
     /// The skill in use.
     Skill* GetSkill() const;
     Skill* GetSkill(SKILL_TYPE type) const;
+    /// The skill that it could use now, if any.
+    Skill* GetUsableSkill();
     void Skill_Attack(SKILL_TYPE type) const;
     void Skill_Start() const;
     void Skill_End();
@@ -211,7 +222,7 @@ public:
     std::array<int, kSkillSlots> m_skillIndex{};
     int currentSkillIndex = kNoSkill;  ///< The slot of the skill in use.
 
-    // Unit.Messages.cpp and Unit.Damage.cpp
+    // Unit.Messages.cpp, Unit.Damage.cpp and Unit.Conditions.cpp
 
     bool HandleMessage(const Telegram& msg) override;
     /// Rolls for a critical hit; changes nothing.
@@ -232,7 +243,7 @@ public:
     const AnimationTable* GetAnimTableFromActionID(bool bGlobal) const;
     std::string_view GetAnimIDFromActionID(ActionID id) const;
     std::string_view GetAnimIDFromActionID(bool bGlobal) const;
-    /// Gives the row's clip its modes and, once for each clip, its events. False when the body has no such clip.
+    /// Gives the row's clip its modes and its events; an event is never added twice. False without such a clip.
     bool PrepareClip(const AnimationTable& row);
     /// Both cross-fade to the clip, and say false when it plays already. With `bForce` it starts again.
     bool ChangeAnimation(std::string_view name, bool bForce, float fadeLength) override;
@@ -269,9 +280,6 @@ public:
     void DisableShaderMask(std::string_view aniName);
 
 protected:
-    /// Builds the body of a UnitBaseTable row, where the old one stood if there was one, and starts idling. When the
-    /// row or its template is missing it logs that and leaves the old body.
-    bool ChangeProc(int Charidx);
     /// The name of the layer that its body belongs on.
     virtual std::string_view BodyLayer() const;
     /// Makes its skills and applies the passive ones, but for those that wait for their moment.
@@ -295,7 +303,7 @@ protected:
 private:
     struct ActionClip {
         ActionID action;
-        int rowId;
+        const AnimationTable* row;
     };
     struct ShaderMaskOrder {
         int id;
@@ -306,12 +314,20 @@ private:
         std::shared_ptr<Condition> condition;  ///< Shared with a running update, which may end it.
     };
 
-    bool CreateProc(std::string_view resPath);
+    /// Takes on the stats, and the body of a UnitBaseTable row where the old one stood, and starts idling. When the
+    /// row or its template is missing it logs that and changes nothing.
+    bool ChangeProc(int Charidx, const UnitInfo& info);
+    bool BuildBody(const UnitBaseTable& row, std::string_view resPath);
     void DestroyProcBase();
 
-    void InitPath(const UnitBaseTable& row);
+    void InitPath();
     void DoUpdateFrameMove();
+    void EnablePathFollowing(bool enabled);
     void SetMoveSetting(bool skillMovesIt);
+
+    bool OnSummon(const Skill& skill);
+    int RecallCount(int unitId) const;
+    bool SetUpServant(Star* servant, int unitId, const UnitData* card, Vec3 position) const;
 
     int CurrentSkillKey() const;
     bool PlaySkillClip(const Skill* skill, int skillIndex);
@@ -320,23 +336,22 @@ private:
     void OnDotHit(const DamageInfo& damage);
     bool IsVulnerable() const { return !m_bInvincibility && Health() > 0; }
     /// True when some of it reached the health.
-    bool TakeDamage(int amount, bool fromAttack);
-    void ShowHit();
+    bool TakeDamage(const DamageInfo& damage);
     void ReportDamage(const DamageInfo& damage, bool reachedHealth);
     void OnDieMessage();
     void OnTransform(const Skill& skill);
     void OnTransformRecovery();
+    void SettleIntoForm();
     void OnHeal(float share);
-    bool OnSummon(const Skill& skill);
     bool AddShieldEffect(const std::string& effectName);
     void RemoveShieldEffect(bool silently);
 
     bool ChangeAnimList(const UnitBaseTable& row);
     bool SetActionMap(const UnitBaseTable& row);
-    bool SetAnimState();
     bool CrossFade(std::string_view name, bool bForce, float fadeLength);
 
     void MaterialSetting();
+    void AddMaskPlayers();
     void SetOnMaterials(std::string_view property, float value);
     Routine CoHitShader();
     Routine CoDissolve(Color color);
@@ -347,6 +362,7 @@ private:
     bool m_bTransformed = false;
     bool m_bInvincibility = false;
     bool m_IsReady = false;
+    bool m_leaving = false;
     ActionID m_ActionID = ActionID::ACTION_NONE;
     ActionID m_GlobalActionID = ActionID::ACTION_NONE;
     Ref<UnitProc_Base> m_Proc;
@@ -362,17 +378,17 @@ private:
     Ref<AvoidanceAgent> avoidanceAgent;
     float m_radius = 0;
     bool m_hasMovePath = false;
+    bool m_stationary = false;
     Vec3 m_vecVelocity{0, -9.8F, 0};
     Vec3 m_knockVelocity = kZero;
     float m_knockTimeLeft = 0;
 
     std::vector<ActionClip> m_dicActionMap;
-    std::vector<std::string> m_dicTexkeyEvents;  ///< The clips that have been given their events.
     std::string m_curAnimID;
     std::string m_prevAnimID;
     std::string m_curGlobalAnimID;
 
-    std::vector<std::shared_ptr<Material>> BodyMaterials;
+    std::vector<Ref<Model>> BodyMaterials;  ///< Each model has a material of its own.
     std::vector<Ref<Animation>> MaskAni;
     std::vector<ShaderMaskOrder> lst_ShaderMaskOrder;
     RoutineHandle m_hitFlash;

@@ -32,6 +32,8 @@ public:
     void AttachToParent(Node* parent);
     void AttachChild(Node* child);
     void DetachFromParent();
+    /// Gives every model below `obj` that texture.
+    static bool ChangeTexture(Node* obj, std::string_view path);
 
     // The steps that its owner drives, beside `OnUpdate`.
 

@@ -53,6 +53,9 @@ public:
     /// The same for the effects of one of the avatar's abilities.
     void SetSkillStatus(std::span<const Avatar_Ability> info, bool add, int id);
 
+    /// Up to the maximum.
+    void Heal(int amount);
+
     UnitStatusController& GetStatus() { return status; }
     const UnitStatusController& GetStatus() const { return status; }
     bool IsShield() const { return status.GetSumCurStat_Int(eStatAttr::SHILED_HP) > 0; }
@@ -68,7 +71,6 @@ private:
     void AddAccountAbilities();
     void AddGrade(const UnitGradeTable& grade);
 
-    void Heal(int amount);
     void AddHealth(int amount);
     void SetShield(int amount);
     void SetAbility(const Avatar_Ability& ability, bool add, int id);

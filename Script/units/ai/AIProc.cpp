@@ -1,0 +1,126 @@
+#include "Script/units/ai/AIProc.h"
+
+#include "Engine/core/Log.h"
+#include "Script/combat/skills/Skill.h"
+#include "Script/stage/InGameMgr.h"
+#include "Script/tables/rows/UnitTables.h"
+#include "Script/units/PlayerMgr.h"
+#include "Script/units/Unit.h"
+
+namespace VOzizevode {
+
+AIProc::AIProc(Unit& unit) : m_Unit(unit) {
+    if (const UnitBaseTable* row = JTableHelper::GetUnitBaseTable(unit.TableID())) {
+        findTargetID = row->m_nFirstTarget;
+        findTargetGroupId = row->m_nGroupTarget;
+    }
+    ChangeAI(Behavior::IDLE);
+}
+
+ActionID AIProc::GetBehaviorToActionID(Behavior state) {
+    using enum ActionID;
+    switch (state) {
+        case Behavior::IDLE: return ACTION_IDLE;
+        case Behavior::MOVE: return ACTION_MOVE;
+        case Behavior::RANDOM_MOVE: return ACTION_RANDOM_MOVE;
+        case Behavior::ATTACK: return ACTION_ATTACK;
+        case Behavior::HIT: return ACTION_HIT;
+        case Behavior::DIE: return ACTION_DIE;
+        case Behavior::STUN: return ACTION_STUN;
+        case Behavior::SUMMON: return ACTION_RECALL;
+        case Behavior::REVIVAL: return ACTION_SKILL_REVIVAL;
+        case Behavior::SKILL1: return ACTION_SKILL1;
+        default: return ACTION_NONE;
+    }
+}
+
+void AIProc::ChangeAI(Behavior state, const std::any& obj) {
+    if (state == Behavior::HIT) return;
+    m_AiProc = currentBehavior = state;
+    const ActionID action = GetBehaviorToActionID(state);
+    if (action != ActionID::ACTION_NONE) m_Unit.SetGlobalActionID(action, obj);
+}
+
+void AIProc::Update() {
+    // A bomb that has been lit decides nothing more.
+    const bool isLit = m_Unit.GetGlobalActionID() == ActionID::ACTION_SKILL_SELFBOMB;
+    if (m_AiProc == Behavior::NONE || m_Unit.IsDead() || m_Unit.IsTransformed() || isLit) return;
+    if (m_Unit.IsIdleOrApproaching()) UpdateAutoTarget();
+
+    switch (m_AiProc) {
+        case Behavior::IDLE: return UpdateIdle();
+        case Behavior::MOVE: return UpdateMove();
+        case Behavior::RANDOM_MOVE: return UpdateRandomMove();
+        case Behavior::SUMMON: return UpdateSummon();
+        case Behavior::ATTACK:
+        case Behavior::STUN: return IdleWhen(m_Unit.IsIdle());
+        case Behavior::HIT: return IdleWhen(m_Unit.IsIdleOrApproaching());
+        case Behavior::REVIVAL: return IdleWhen(!m_Unit.GetInvincibility());
+        case Behavior::SKILL1:
+            if (m_Unit.IsIdle()) currentSkill = nullptr;
+            return IdleWhen(m_Unit.IsIdle());
+        default: return;
+    }
+}
+
+void AIProc::IdleWhen(bool done) {
+    if (done) ChangeAI(Behavior::IDLE);
+}
+
+void AIProc::UpdateAutoTarget() const {
+    const PlayerMgr& players = PlayerMgr::Instance();
+    m_Unit.SetAutoTarget(
+        InGameMgr::Instance().stageMode == eStageGameMode::NEXUS
+            ? players.FindTargetObjectToNexusMode(m_Unit, m_Unit.Stat(eStatAttr::SIGHT), findTargetID, findTargetGroupId)
+            : players.FindTargetObjectToCommonMode(m_Unit, findTargetID, findTargetGroupId));
+}
+
+void AIProc::UpdateIdle() {
+    const Behavior next = GetNextBehavior_Idle();
+    if (next == Behavior::SKILL1) return ChangeAI(next, currentSkill);
+    if (next != Behavior::NONE) ChangeAI(next);
+}
+
+Behavior AIProc::GetNextBehavior_Idle() {
+    const Unit* target = m_Unit.GetTargetActor();
+    if (m_Unit.IsAppear() || !target) return Behavior::NONE;
+    if (target->GetInvincibility()) {
+        m_Unit.ClearTarget();
+        Log::Warning("Reset Target");
+        return Behavior::NONE;
+    }
+
+    currentSkill = m_Unit.GetUsableSkill();
+    if (currentSkill) return Behavior::SKILL1;
+
+    const float range = m_Unit.Stat(eStatAttr::RANGE);
+    if (m_Unit.GetTargetDistance() >= range) {
+        moveStopDistance = range;
+        return Behavior::MOVE;
+    }
+    return TryStartAttack() ? Behavior::ATTACK : Behavior::NONE;
+}
+
+bool AIProc::TryStartAttack() {
+    if (!m_Unit.CheckAttack() || !m_Unit.CheckAttackDistance()) return false;
+    m_Unit.ResetAttckDelay();
+    m_Unit.ClearAISetterTarget();
+    return true;
+}
+
+void AIProc::UpdateMove() {
+    if (!m_Unit.GetTargetActor()) return ChangeAI(Behavior::IDLE);
+    if (Skill* skill = m_Unit.GetUsableSkill()) return ChangeAI(Behavior::SKILL1, Ref<Skill>(skill));
+    IdleWhen(m_Unit.IsIdle() || m_Unit.GetTargetDistance() < moveStopDistance);
+}
+
+void AIProc::SetHit(const DamageInfo& info) const {
+    if (!m_Unit.IsSummon() && info.damageType == eDamageType::CRITICAL) m_Unit.PlaySound(eUnitSoundType::HIT);
+}
+
+void AIProc::SetMovePosition(Vec3 destination) const {
+    m_Unit.ClearAISetterTarget();
+    m_Unit.SetMoveDestination(destination, {});
+}
+
+}  // namespace VOzizevode

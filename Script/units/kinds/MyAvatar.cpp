@@ -1,0 +1,70 @@
+#include "Script/units/kinds/MyAvatar.h"
+
+#include "Script/framework/messages/EventMgr.h"
+#include "Script/tables/rows/SkillTables.h"
+#include "Script/units/FieldLayers.h"
+
+namespace VOzizevode {
+
+bool MyAvatar::Initialize(Node* parent, int idx, eTeamType teamType, int level, int upgradeLevel) {
+    if (!Unit::Initialize(parent, idx, teamType, level, upgradeLevel)) return false;
+    const SkillTable* shield = JTableHelper::GetSkillTable(kAvatarShieldSkillId);
+    if (shield && GetUnitInfo().IsShield()) {
+        EventMgr::Instance().SendMsg(ID(), ID(), Msg_Type::UNIT_AVATAR_ABILITY_ADD_SHIELD, shield->m_szEffectName);
+    }
+    return true;
+}
+
+std::string_view MyAvatar::BodyLayer() const { return FieldLayer::kPlayer; }
+
+void MyAvatar::OnFixedUpdate() {
+    Unit::OnFixedUpdate();
+    AutoAttackProcess();
+}
+
+void MyAvatar::OnInputMove(float hori, float vert) {
+    if (CanMove()) SetKeyInputMove(hori, vert);
+}
+
+void MyAvatar::SetKeyInputMove(float hori, float vert) {
+    GetUnitInfo().hori = hori;
+    GetUnitInfo().vert = vert;
+    UpdateInput();
+}
+
+void MyAvatar::SetKeyInputRot(float hori, float vert) {
+    GetUnitInfo().rotHori = hori;
+    GetUnitInfo().rotVert = vert;
+}
+
+void MyAvatar::SetKeyInput(float hori, float vert, float rHori, float rVert) {
+    SetKeyInputRot(rHori, rVert);
+    SetKeyInputMove(hori, vert);
+}
+
+void MyAvatar::UpdateInput() {
+    const bool held = GetUnitInfo().hori != 0 || GetUnitInfo().vert != 0;
+    if (!held && (IsAttack() || IsIdle() || IsStun() || IsDead() || IsAppear())) return;
+    EventMgr::Instance().SendMsg(ID(), ID(), held && CanMove() ? Msg_Type::UNIT_MOVE : Msg_Type::UNIT_IDLE);
+}
+
+bool MyAvatar::AutoAttackProcess() {
+    if (!GetTargetActor() || !UpdateAttackDelay() || !CanAttack()) return false;
+    if (IsAnimationEnd(GetAnimIDFromActionID(true)) || !CheckAttackDistance()) return false;
+    SetGlobalActionID(ActionID::ACTION_ATTACK);
+    ResetAttckDelay();
+    return true;
+}
+
+void MyAvatar::ReactToHit(const DamageInfo& damage) {
+    if (damage.damageType != eDamageType::CRITICAL) return;
+    PlaySound(eUnitSoundType::HIT);
+    SetGlobalActionID(ActionID::ACTION_HIT);
+}
+
+void MyAvatar::Revival() {
+    RecoverOwnForm();
+    Restore();
+}
+
+}  // namespace VOzizevode
