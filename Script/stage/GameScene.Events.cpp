@@ -1,4 +1,5 @@
 #include "Script/stage/GameScene.h"
+#include "Script/framework/path/PathMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
@@ -49,7 +50,7 @@ void GameScene::OnRunEvent(SceneMsgID msg, const std::any& param1, const std::an
             if (std::exchange(m_settled, true)) return;
             return SettleChapter(Param<ChapterRewardInfo>(param1), Param<eStageResult>(param2));
         case INGAME_SUMMON_NPC: return SpawnNPC(Param<StageInfo>(param1), Param<int>(param2));
-        case BATTLE_START: return InGameMgr::Instance().BattleStart();
+        case BATTLE_START: PathMgr::Instance().ScanMap(); return InGameMgr::Instance().BattleStart();
         case BATTLE_NEXT_WAVE: return InGameMgr::Instance().SpawnWave();
         case BATTLE_SUMMON_STAR: return PlayerMgr::Instance().SummonStar(Param<int>(param1));
         case BATTLE_SUMMON_MONSTER: return SpawnMonster(Param<SpawnInfo>(param1));

@@ -4,6 +4,7 @@
 #include "Script/framework/ManagerStep.h"
 #include "Script/framework/camera/CameraMgr.h"
 #include "Script/framework/input/InputMgr.h"
+#include "Script/framework/path/PathMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/player/GPGSMgr.h"
@@ -26,6 +27,8 @@ constexpr float kBattleStartDelay = 2;
 constexpr float kNpcDelay = 0.1F;
 
 constexpr ManagerStep kManagers[] = {
+    {ManagerStep::Initialize<PathMgr>, "PathMgr Init success", "GameApp Awake() - PathMgr Init fail!!",
+     Log::Level::Error},
     {ManagerStep::Initialize<InputMgr>, "InputMgr Init success", "GameApp Awake() - InputMgr Init fail!!",
      Log::Level::Error},
 };
@@ -62,6 +65,7 @@ bool GameScene::OnEnter() {
 
 void GameScene::OnUnLoad() {
     Scene::OnUnLoad();
+    PathMgr::Instance().Terminate();
     InputMgr::Instance().Terminate();
     PlayerMgr::Instance().ResetInstance();
     _Avatar = nullptr;

@@ -1,9 +1,9 @@
 // The avatar's coming and going, its revival, and the healing between stages.
 
+#include "Script/units/PlayerMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/TableIds.h"
-#include "Script/units/PlayerMgr.h"
 #include "Script/units/entity/EntityMgr.h"
 #include "Script/units/kinds/MyAvatar.h"
 #include "Script/units/kinds/Nexus.h"

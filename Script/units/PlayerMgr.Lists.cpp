@@ -12,9 +12,13 @@ UnitList Keep(UnitList list, Test&& test) {
     return list;
 }
 
-bool IsWithin(const Unit& other, const Unit& centre, float range) { return PlayerMgr::GetDistance(centre, other) <= range; }
+bool IsWithin(const Unit& other, const Unit& centre, float range) {
+    return PlayerMgr::GetDistance(centre, other) <= range;
+}
 
-bool IsWithin(const Unit& other, Vec3 point, float range) { return glm::distance(other.GetPosition(), point) <= range; }
+bool IsWithin(const Unit& other, Vec3 point, float range) {
+    return glm::distance(other.GetPosition(), point) <= range;
+}
 
 bool IsLivingOpponent(const Unit& other, eTeamType team) {
     return other.TeamType() != team && !other.IsDead() && !other.GetInvincibility();
@@ -53,11 +57,13 @@ int PlayerMgr::GetTargetAroundUnitCount_IgnorNexus(int targetID, float range) co
 }
 
 UnitList PlayerMgr::GetPositionAroundUnitList(eTeamType type, Vec3 point, float range) const {
-    return Select(true, [&](const Unit& other) { return IsLivingOpponent(other, type) && IsWithin(other, point, range); });
+    return Select(true,
+                  [&](const Unit& other) { return IsLivingOpponent(other, type) && IsWithin(other, point, range); });
 }
 
 UnitList PlayerMgr::GetPositionAroundUnitList(eTeamType type, const Unit& unit, float range) const {
-    return Select(true, [&](const Unit& other) { return IsLivingOpponent(other, type) && IsWithin(other, unit, range); });
+    return Select(true,
+                  [&](const Unit& other) { return IsLivingOpponent(other, type) && IsWithin(other, unit, range); });
 }
 
 UnitList PlayerMgr::FindAngleTarget(eTeamType teamType, const Unit& unit, float range, float angle) const {
@@ -73,8 +79,9 @@ UnitList PlayerMgr::GetUnitIDList(int id) const {
 }
 
 UnitList PlayerMgr::GetUnitGroupIDList(int groupId, eTeamType type) const {
-    return Select(HuntsAvatar(type),
-                  [groupId](const Unit& unit) { return (unit.IsAvatar() || !unit.IsDead()) && IsInGroup(unit, groupId); });
+    return Select(HuntsAvatar(type), [groupId](const Unit& unit) {
+        return (unit.IsAvatar() || !unit.IsDead()) && IsInGroup(unit, groupId);
+    });
 }
 
 UnitList PlayerMgr::GetIgnoreMyTeamUnit(UnitList lst, eTeamType myTeam) {

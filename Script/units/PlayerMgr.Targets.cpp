@@ -1,8 +1,8 @@
 // The searches for one target. Every unit that is idle or walking runs one each frame.
 
+#include "Script/units/PlayerMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/rows/UnitTables.h"
-#include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/Nexus.h"
 
 namespace VOzizevode {
@@ -26,7 +26,9 @@ struct Nearest {
     float bestDistance = Unit::kOutOfReach;
 };
 
-bool IsNexusMode() { return InGameMgr::Instance().stageMode == eStageGameMode::NEXUS; }
+bool IsNexusMode() {
+    return InGameMgr::Instance().stageMode == eStageGameMode::NEXUS;
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ float PlayerMgr::GetDistance(const Unit& fir, const Unit& sec) {
     return glm::distance(fir.GetPosition(), sec.GetPosition()) - fir.Radius() - sec.Radius();
 }
 
-bool PlayerMgr::CheckTargetIsDead(const Unit* actor) { return !actor || actor->IsDead(); }
+bool PlayerMgr::CheckTargetIsDead(const Unit* actor) {
+    return !actor || actor->IsDead();
+}
 
 bool PlayerMgr::CheckInvinciblity(int id) const {
     const Unit* unit = GetPlayer(id);
@@ -56,7 +60,8 @@ bool PlayerMgr::CheckTargetGroup(int groupId, eAttackType atkType, eMoveType mov
 
 bool PlayerMgr::IsInGroup(const Unit& unit, int groupId) {
     const UnitBaseTable* row = JTableHelper::GetUnitBaseTable(unit.TableID());
-    return row && CheckTargetGroup(groupId, row->m_nAtkType, row->m_nMoveType, row->m_nCharacterType, unit.IsBuilding());
+    return row &&
+           CheckTargetGroup(groupId, row->m_nAtkType, row->m_nMoveType, row->m_nCharacterType, unit.IsBuilding());
 }
 
 bool PlayerMgr::CanReach(eAttackableType type, const Unit& unit) {
@@ -64,7 +69,9 @@ bool PlayerMgr::CanReach(eAttackableType type, const Unit& unit) {
 }
 
 /// Outside a nexus stage the enemy goes for the avatar as for any other unit.
-bool PlayerMgr::HuntsAvatar(eTeamType team) { return team == eTeamType::ENEMY && !IsNexusMode(); }
+bool PlayerMgr::HuntsAvatar(eTeamType team) {
+    return team == eTeamType::ENEMY && !IsNexusMode();
+}
 
 /// In a nexus stage it does so only from nearby.
 bool PlayerMgr::NoticesAvatar(const Unit& unit) const {
@@ -112,9 +119,13 @@ Unit* PlayerMgr::FindPreferred(const Unit& unit, int id, int groupID, bool withA
     return preferred ? preferred : FindAttackable(unit, withAvatar);
 }
 
-Unit* PlayerMgr::FindTargetObject(const Unit& unit) const { return FindAttackable(unit, false); }
+Unit* PlayerMgr::FindTargetObject(const Unit& unit) const {
+    return FindAttackable(unit, false);
+}
 
-Unit* PlayerMgr::FindTargetObjectToID(const Unit& unit, int id) const { return FindPreferred(unit, id, 0, false); }
+Unit* PlayerMgr::FindTargetObjectToID(const Unit& unit, int id) const {
+    return FindPreferred(unit, id, 0, false);
+}
 
 Unit* PlayerMgr::FindTargetObjectToGroupID(const Unit& unit, int groupID) const {
     return FindPreferred(unit, 0, groupID, false);

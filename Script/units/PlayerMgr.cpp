@@ -75,11 +75,17 @@ void PlayerMgr::Resume() {
     ForEachUnit(true, [](Unit& unit) { unit.Resume(); });
 }
 
-void PlayerMgr::FixedUpdate() { Step(&Actor::OnFixedUpdate); }
+void PlayerMgr::FixedUpdate() {
+    Step(&Actor::OnFixedUpdate);
+}
 
-void PlayerMgr::Update() { Step(&Actor::OnUpdate); }
+void PlayerMgr::Update() {
+    Step(&Actor::OnUpdate);
+}
 
-void PlayerMgr::LateUpdate() { Step(&Actor::OnLateUpdate); }
+void PlayerMgr::LateUpdate() {
+    Step(&Actor::OnLateUpdate);
+}
 
 /// Both lists are walked by index as they change, so whoever stands behind one that leaves misses this step.
 void PlayerMgr::Step(void (Actor::*step)()) {
@@ -115,15 +121,21 @@ Star* PlayerMgr::AddStar(int unitID) {
     const UnitBaseTable* row = RowOf(unitID);
     if (!row) return nullptr;
     switch (row->m_nCharacterType) {
-        case CHARACTER_TYPE::GOLD_STONE: return AddInBand<GoldStone>(ENTITY_TYPE::STAR, eEntityIndex::VARUR, VarurActorID);
-        case CHARACTER_TYPE::BOSS_VARUR: return AddInBand<Star_Boss>(ENTITY_TYPE::STAR, eEntityIndex::VARUR, VarurActorID);
+        case CHARACTER_TYPE::GOLD_STONE:
+            return AddInBand<GoldStone>(ENTITY_TYPE::STAR, eEntityIndex::VARUR, VarurActorID);
+        case CHARACTER_TYPE::BOSS_VARUR:
+            return AddInBand<Star_Boss>(ENTITY_TYPE::STAR, eEntityIndex::VARUR, VarurActorID);
         default: return AddStar();
     }
 }
 
-Star* PlayerMgr::AddStar() { return AddInBand<Star>(ENTITY_TYPE::STAR, eEntityIndex::VARUR, VarurActorID); }
+Star* PlayerMgr::AddStar() {
+    return AddInBand<Star>(ENTITY_TYPE::STAR, eEntityIndex::VARUR, VarurActorID);
+}
 
-Nexus* PlayerMgr::AddNexus() { return AddInBand<Nexus>(ENTITY_TYPE::NEXSUS, eEntityIndex::NEXUS, NexusActorID); }
+Nexus* PlayerMgr::AddNexus() {
+    return AddInBand<Nexus>(ENTITY_TYPE::NEXSUS, eEntityIndex::NEXUS, NexusActorID);
+}
 
 Npc* PlayerMgr::AddNpc(int unitID) {
     const UnitBaseTable* row = RowOf(unitID);
@@ -159,7 +171,9 @@ void PlayerMgr::Discard(Unit& unit) {
     if (std::erase(m_listPlayer, &unit) > 0) DestroyUnit(&unit);
 }
 
-void PlayerMgr::DestroyActorObject(Unit* obj, float delayTime) { StartRoutine(CoDestroyActorObject(obj, delayTime)); }
+void PlayerMgr::DestroyActorObject(Unit* obj, float delayTime) {
+    StartRoutine(CoDestroyActorObject(obj, delayTime));
+}
 
 Routine PlayerMgr::CoDestroyActorObject(Ref<Unit> unit, float delayTime) {
     co_await Seconds(delayTime);
@@ -183,7 +197,9 @@ void PlayerMgr::AllDieVarur(eTeamType type) {
     }
 }
 
-void PlayerMgr::AllDisappearVarur(eTeamType type, float sec) { StartRoutine(CoAllDisappearVarur(type, sec)); }
+void PlayerMgr::AllDisappearVarur(eTeamType type, float sec) {
+    StartRoutine(CoAllDisappearVarur(type, sec));
+}
 
 Routine PlayerMgr::CoAllDisappearVarur(eTeamType type, float sec) {
     co_await Seconds(sec);
@@ -202,7 +218,9 @@ Unit* PlayerMgr::GetPlayer(int id) const {
     return fights ? dynamic_cast<Unit*>(entity) : nullptr;
 }
 
-Unit* PlayerMgr::GetFistPlayer() const { return m_Avatar.Get(); }
+Unit* PlayerMgr::GetFistPlayer() const {
+    return m_Avatar.Get();
+}
 
 Unit* PlayerMgr::GetNextPlayer(int& index) const {
     return index >= 0 && index < std::ssize(m_listPlayer) ? m_listPlayer[index++].Get() : nullptr;
@@ -246,7 +264,8 @@ std::vector<Nexus*> PlayerMgr::GetAliveNexus(eTeamType type) const {
 }
 
 int PlayerMgr::GetAliveNexusCount(eTeamType type) const {
-    return Count(false, [type](const Unit& unit) { return unit.IsCenter() && unit.TeamType() == type && !unit.IsDead(); });
+    return Count(false,
+                 [type](const Unit& unit) { return unit.IsCenter() && unit.TeamType() == type && !unit.IsDead(); });
 }
 
 bool PlayerMgr::isNexus(int id) const {

@@ -1,5 +1,6 @@
 // The clip of each action, the events in the clips, and a unit's sounds.
 
+#include "Script/units/Unit.h"
 #include "Engine/animation/Animation.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
@@ -7,7 +8,6 @@
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/tables/rows/SoundTables.h"
 #include "Script/tables/rows/UnitTables.h"
-#include "Script/units/Unit.h"
 #include "Script/units/entity/AnimList.h"
 #include "Script/units/entity/GameActorMono.h"
 

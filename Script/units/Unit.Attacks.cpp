@@ -1,19 +1,21 @@
 // A unit's target, the landing of its attacks, and its skill slots.
 
+#include "Script/units/Unit.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "Script/combat/BattleMgr.h"
 #include "Script/combat/skills/Skill.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/units/PlayerMgr.h"
-#include "Script/units/Unit.h"
 
 namespace VOzizevode {
 namespace {
 
 constexpr float kSkillFade = 0.1F;
 
-SkillMgr& Skills() { return InGameMgr::Instance().SkillMgr(); }
+SkillMgr& Skills() {
+    return InGameMgr::Instance().SkillMgr();
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ void Unit::ClearTarget() {
     ClearAISetterTarget();
 }
 
-float Unit::GetTargetDistance() const { return m_autotarget ? PlayerMgr::GetDistance(*this, *m_autotarget) : kOutOfReach; }
+float Unit::GetTargetDistance() const {
+    return m_autotarget ? PlayerMgr::GetDistance(*this, *m_autotarget) : kOutOfReach;
+}
 
 void Unit::UpdateAutoTarget() {
     if (IsDead() || IsStun()) return;
@@ -50,7 +54,9 @@ void Unit::NormalAttack() {
     if (BattleMgr::Attack(*this, *m_autotarget) != eAttackResult::AVOID) PlayWeaponSound();
 }
 
-void Unit::Fire() { PlayerMgr::Instance().ProjectileFire(ID(), m_unitInfo.PROJECTILETYPE); }
+void Unit::Fire() {
+    PlayerMgr::Instance().ProjectileFire(ID(), m_unitInfo.PROJECTILETYPE);
+}
 
 BattleInfoPtr Unit::GetBattleInfo() const {
     return std::make_shared<BattleInfo>(BattleInfo{.attackerID = ID(),
@@ -89,17 +95,25 @@ int Unit::CurrentSkillKey() const {
     return currentSkillIndex == kNoSkill ? SkillMgr::kNoKey : m_skillIndex.at(currentSkillIndex);
 }
 
-Skill* Unit::GetSkill() const { return Skills().GetSkill(CurrentSkillKey()); }
+Skill* Unit::GetSkill() const {
+    return Skills().GetSkill(CurrentSkillKey());
+}
 
-Skill* Unit::GetSkill(SKILL_TYPE type) const { return Skills().GetSkill(m_skillIndex, type); }
+Skill* Unit::GetSkill(SKILL_TYPE type) const {
+    return Skills().GetSkill(m_skillIndex, type);
+}
 
-Skill* Unit::GetUsableSkill() { return Skills().GetSkill(m_skillIndex, *this); }
+Skill* Unit::GetUsableSkill() {
+    return Skills().GetSkill(m_skillIndex, *this);
+}
 
 void Unit::Skill_Attack(SKILL_TYPE type) const {
     if (Skill* skill = GetSkill(type)) skill->Attack();
 }
 
-void Unit::Skill_Start() const { Skills().StartSkill(CurrentSkillKey()); }
+void Unit::Skill_Start() const {
+    Skills().StartSkill(CurrentSkillKey());
+}
 
 void Unit::Skill_End() {
     Skills().EndSkill(CurrentSkillKey());
@@ -120,9 +134,13 @@ void Unit::ResetAllskillIndex() {
     ResetSkillIndex(true);
 }
 
-bool Unit::ChangeSkillAnimation(SKILL_TYPE type, int skillIndex) { return PlaySkillClip(GetSkill(type), skillIndex); }
+bool Unit::ChangeSkillAnimation(SKILL_TYPE type, int skillIndex) {
+    return PlaySkillClip(GetSkill(type), skillIndex);
+}
 
-bool Unit::ChangeSkillAnimation(int skillIndex) { return PlaySkillClip(GetSkill(), skillIndex); }
+bool Unit::ChangeSkillAnimation(int skillIndex) {
+    return PlaySkillClip(GetSkill(), skillIndex);
+}
 
 bool Unit::PlaySkillClip(const Skill* skill, int skillIndex) {
     if (!skill || skill->GetAnimationName(skillIndex).empty()) return false;

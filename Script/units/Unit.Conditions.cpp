@@ -1,11 +1,11 @@
 // The status effects on a unit.
 
+#include "Script/units/Unit.h"
 #include "Script/combat/conditions/Condition_DotFire.h"
 #include "Script/combat/conditions/Condition_Shock.h"
 #include "Script/combat/conditions/Condition_Slow.h"
 #include "Script/combat/conditions/Condition_Stun.h"
 #include "Script/tables/TableIds.h"
-#include "Script/units/Unit.h"
 
 namespace VOzizevode {
 namespace {
@@ -50,6 +50,8 @@ void Unit::ClearCondition() {
     while (!dicCondition.empty()) ReleaseCondition(dicCondition.front().id);
 }
 
-bool Unit::HasCondition(int id) const { return std::ranges::count(dicCondition, id, &ActiveCondition::id) > 0; }
+bool Unit::HasCondition(int id) const {
+    return std::ranges::count(dicCondition, id, &ActiveCondition::id) > 0;
+}
 
 }  // namespace VOzizevode

@@ -1,12 +1,12 @@
 // What a hit or a burn does to a unit.
 
+#include "Script/units/Unit.h"
 #include "Script/combat/BattleMgr.h"
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/units/PlayerMgr.h"
-#include "Script/units/Unit.h"
 
 namespace VOzizevode {
 namespace {
@@ -83,11 +83,13 @@ bool Unit::TakeDamage(const DamageInfo& damage) {
 
 void Unit::ReportDamage(const DamageInfo& damage, bool reachedHealth) {
     SceneMgr& scenes = SceneMgr::Instance();
-    scenes.SendSceneEvent(reachedHealth ? SceneMsgID::UI_UNIT_HP_INFO_DAMAGE : SceneMsgID::UI_UNIT_SHIELD_HP_INFO_DAMAGE,
-                          ID());
+    scenes.SendSceneEvent(
+        reachedHealth ? SceneMsgID::UI_UNIT_HP_INFO_DAMAGE : SceneMsgID::UI_UNIT_SHIELD_HP_INFO_DAMAGE, ID());
     scenes.SendSceneEvent(SceneMsgID::UI_UNIT_DAMAGE, Ref<Unit>(this), damage);
 }
 
-void Unit::ReportHealth() const { SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_UNIT_HP_INFO_DAMAGE, ID()); }
+void Unit::ReportHealth() const {
+    SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_UNIT_HP_INFO_DAMAGE, ID());
+}
 
 }  // namespace VOzizevode

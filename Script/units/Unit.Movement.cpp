@@ -1,5 +1,6 @@
 // How a unit's body moves: by the stick, by its path follower, by its weight and by a push.
 
+#include "Script/units/Unit.h"
 #include "Engine/core/Time.h"
 #include "Engine/navigation/AvoidanceAgent.h"
 #include "Engine/navigation/DestinationSetter.h"
@@ -7,7 +8,6 @@
 #include "Engine/navigation/PathRequester.h"
 #include "Engine/navigation/PathSmoother.h"
 #include "Engine/physics/CharacterController.h"
-#include "Script/units/Unit.h"
 
 namespace VOzizevode {
 namespace {
@@ -58,7 +58,9 @@ void Unit::InitPath() {
     EnablePathFollowing(true);
 }
 
-bool Unit::IsCharacterControllerActive() const { return m_CharacterController && m_CharacterController->IsEnabled(); }
+bool Unit::IsCharacterControllerActive() const {
+    return m_CharacterController && m_CharacterController->IsEnabled();
+}
 
 void Unit::DoUpdateFrameMove() {
     if (!knockBack && CanMove() && m_CharacterController) m_CharacterController->Move(m_vecVelocity * Time::Delta());
@@ -129,7 +131,9 @@ void Unit::SetPathSetterTarget(Node* target) {
     if (ai_dest_setter) ai_dest_setter->SetTarget(target);
 }
 
-Node* Unit::GetPathSetterTarget() const { return ai_dest_setter ? ai_dest_setter->Target() : nullptr; }
+Node* Unit::GetPathSetterTarget() const {
+    return ai_dest_setter ? ai_dest_setter->Target() : nullptr;
+}
 
 void Unit::SetMoveSpeed(float speed) {
     if (ai_path) ai_path->maxSpeed = speed != 0 ? speed : Speed(eStatAttr::MOVE_SPEED);
@@ -143,7 +147,9 @@ void Unit::SetPathRotation(bool turn) {
     if (ai_path) ai_path->canTurn = turn;
 }
 
-bool Unit::HasReachedEndOfPath() const { return ai_path && ai_path->HasReachedEndOfPath(); }
+bool Unit::HasReachedEndOfPath() const {
+    return ai_path && ai_path->HasReachedEndOfPath();
+}
 
 void Unit::SetMoveDestination(Vec3 point) {
     if (!ai_path) return;
@@ -164,7 +170,9 @@ void Unit::SetRandomMovePosition(PathCallback callback) {
     m_hasMovePath = true;
 }
 
-const Path* Unit::GetMovePath() const { return m_hasMovePath && path_requester ? &path_requester->GetPath() : nullptr; }
+const Path* Unit::GetMovePath() const {
+    return m_hasMovePath && path_requester ? &path_requester->GetPath() : nullptr;
+}
 
 void Unit::UpdateMovePath() {
     if (path_requester) path_requester->Answer();

@@ -1,8 +1,8 @@
 // What a unit shows on its materials: its team, the flash of a hit, its dissolving, and the masks of what affects it.
 
+#include "Script/units/Unit.h"
 #include "Engine/animation/Animation.h"
 #include "Engine/core/Time.h"
-#include "Script/units/Unit.h"
 
 namespace VOzizevode {
 namespace {
@@ -19,7 +19,9 @@ Color RingColor(const Unit& unit) {
     return unit.IsAvatar() ? kAvatarRing : unit.TeamType() == eTeamType::PLAYER ? kFriendRing : kEnemyRing;
 }
 
-bool IsMaskName(std::string_view name) { return !name.empty() && name != "0"; }
+bool IsMaskName(std::string_view name) {
+    return !name.empty() && name != "0";
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ Routine Unit::CoHitShader() {
     ResetHitShader();
 }
 
-void Unit::ResetHitShader() { SetOnMaterials(Property::kDamageOnOff, 0); }
+void Unit::ResetHitShader() {
+    SetOnMaterials(Property::kDamageOnOff, 0);
+}
 
 void Unit::SetDissolveShader(Color color) {
     DissolveCoroutin.Stop();
@@ -82,7 +86,9 @@ void Unit::SetDissolveComplete() {
     SetOnMaterials(Property::kDissolve, 1);
 }
 
-void Unit::Die() { SetDissolveShader(kDeathColor); }
+void Unit::Die() {
+    SetDissolveShader(kDeathColor);
+}
 
 void Unit::Disappear() {
     ClearCondition();

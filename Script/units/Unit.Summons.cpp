@@ -26,7 +26,9 @@ constexpr float kServantMargin = 0.4F;
 constexpr std::array<Vec3, Unit::kSummonPoints> kServantPlaces{
     {{0, 0, 0}, {0.7F, 0, -0.7F}, {-0.7F, 0, -0.7F}, {1.4F, 0, -1.4F}, {-1.4F, 0, -1.4F}}};
 
-Vec3 OnFloor(Vec3 point) { return {point.x, 0, point.z}; }
+Vec3 OnFloor(Vec3 point) {
+    return {point.x, 0, point.z};
+}
 
 /// The point `margin` before the boundary on the way from `from` towards `to`, if the boundary is within `reach`.
 std::optional<Vec3> BeforeBoundary(Vec3 from, Vec3 to, float reach, float margin) {
@@ -86,8 +88,8 @@ void Unit::FinishRecall() {
         star = PlayerMgr::Instance().AddStar();
         if (!SetUpServant(star, unitId, card, UpdateSummonPos(point))) return;
         star->SetGlobalActionID(ActionID::ACTION_APPEAR);
-        Node* effect =
-            EffectMgr::Instance().LoadEffect("FX_Recall", star->Root(), true, EffectMgr::kMeasured, EffectLoopType::NONE);
+        Node* effect = EffectMgr::Instance().LoadEffect("FX_Recall", star->Root(), true, EffectMgr::kMeasured,
+                                                        EffectLoopType::NONE);
         if (effect) effect->SetRotation(Euler({-90, 0, 0}));
     }
     Blast(*star);

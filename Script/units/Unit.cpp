@@ -44,7 +44,9 @@ void Unit::BeginLeaving() {
     MoveableSetting(false);
 }
 
-bool Unit::IsValid() const { return Root() && m_Proc && m_Components && m_Components->IsValid(); }
+bool Unit::IsValid() const {
+    return Root() && m_Proc && m_Components && m_Components->IsValid();
+}
 
 bool Unit::ChangeProc(int Charidx, const UnitInfo& info) {
     const UnitBaseTable* row = JTableHelper::GetUnitBaseTable(Charidx);
@@ -164,6 +166,8 @@ void Unit::SetStun(bool isStun) {
     if (CanBeStunned()) SetGlobalActionID(isStun ? ACTION_STUN : ACTION_IDLE, ID());
 }
 
-bool Unit::CanControl() { return InputMgr::Instance().CONTROLL; }
+bool Unit::CanControl() {
+    return InputMgr::Instance().CONTROLL;
+}
 
 }  // namespace VOzizevode

@@ -69,10 +69,10 @@ void AIProc::IdleWhen(bool done) {
 
 void AIProc::UpdateAutoTarget() const {
     const PlayerMgr& players = PlayerMgr::Instance();
-    m_Unit.SetAutoTarget(
-        InGameMgr::Instance().stageMode == eStageGameMode::NEXUS
-            ? players.FindTargetObjectToNexusMode(m_Unit, m_Unit.Stat(eStatAttr::SIGHT), findTargetID, findTargetGroupId)
-            : players.FindTargetObjectToCommonMode(m_Unit, findTargetID, findTargetGroupId));
+    m_Unit.SetAutoTarget(InGameMgr::Instance().stageMode == eStageGameMode::NEXUS
+                             ? players.FindTargetObjectToNexusMode(m_Unit, m_Unit.Stat(eStatAttr::SIGHT), findTargetID,
+                                                                   findTargetGroupId)
+                             : players.FindTargetObjectToCommonMode(m_Unit, findTargetID, findTargetGroupId));
 }
 
 void AIProc::UpdateIdle() {

@@ -56,7 +56,9 @@ bool AIProc_Boss::CheckSummon(const UnitData& candidate) {
     return true;
 }
 
-bool AIProc_Boss::CheckGlobalCoolTime() const { return Time::Now() - globalCoolTime > bossGlobalCoolTime; }
+bool AIProc_Boss::CheckGlobalCoolTime() const {
+    return Time::Now() - globalCoolTime > bossGlobalCoolTime;
+}
 
 void AIProc_Boss::StartGlobalCoolTime(float seconds) {
     bossGlobalCoolTime = seconds;

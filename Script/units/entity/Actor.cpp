@@ -52,19 +52,25 @@ void Actor::SetPosition(Vec3 position) {
     if (m_GameObject) m_GameObject->SetPosition(position);
 }
 
-Vec3 Actor::GetLocalPosition() const { return m_GameObject ? m_GameObject->LocalPosition() : m_lastPosition; }
+Vec3 Actor::GetLocalPosition() const {
+    return m_GameObject ? m_GameObject->LocalPosition() : m_lastPosition;
+}
 
 void Actor::SetLocalPosition(Vec3 position) {
     if (m_GameObject) m_GameObject->SetLocalPosition(position);
 }
 
-Quat Actor::GetRotation() const { return m_GameObject ? m_GameObject->Rotation() : kNoRotation; }
+Quat Actor::GetRotation() const {
+    return m_GameObject ? m_GameObject->Rotation() : kNoRotation;
+}
 
 void Actor::SetRotation(Quat rotation) {
     if (m_GameObject) m_GameObject->SetRotation(rotation);
 }
 
-Vec3 Actor::GetScale() const { return m_GameObject ? m_GameObject->LocalScale() : kOne; }
+Vec3 Actor::GetScale() const {
+    return m_GameObject ? m_GameObject->LocalScale() : kOne;
+}
 
 void Actor::SetScale(Vec3 scale) {
     if (m_GameObject) m_GameObject->SetLocalScale(scale);
@@ -89,7 +95,9 @@ void Actor::InitHitPos() {
     }
 }
 
-Vec3 Actor::GetHitPosition() const { return m_HitPos ? m_HitPos->Position() : GetPosition(); }
+Vec3 Actor::GetHitPosition() const {
+    return m_HitPos ? m_HitPos->Position() : GetPosition();
+}
 
 Vec3 Actor::GetFirePosition() const {
     const Vec3 point = m_FirePos ? m_FirePos->Position() : GetPosition();
@@ -102,7 +110,9 @@ bool Actor::ChangeAnimation(std::string_view name, bool bForce, float fadeLength
     return true;
 }
 
-bool Actor::IsAnimationEnd(std::string_view name) const { return m_Animation && !m_Animation->IsPlaying(name); }
+bool Actor::IsAnimationEnd(std::string_view name) const {
+    return m_Animation && !m_Animation->IsPlaying(name);
+}
 
 bool Actor::ChangeTexture(Node* obj, std::string_view path) {
     if (!obj) return RefuseTexture("object is null");

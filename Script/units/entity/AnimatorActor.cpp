@@ -26,6 +26,8 @@ bool AnimatorActor::IsAnimationEnd(std::string_view name, int layer) const {
     return !state.loop && state.name == name && state.normalizedTime >= 1;
 }
 
-Animator* AnimatorActor::GetAnimator() const { return Root() ? Root()->GetComponent<Animator>() : nullptr; }
+Animator* AnimatorActor::GetAnimator() const {
+    return Root() ? Root()->GetComponent<Animator>() : nullptr;
+}
 
 }  // namespace VOzizevode

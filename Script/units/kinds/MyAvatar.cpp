@@ -15,7 +15,9 @@ bool MyAvatar::Initialize(Node* parent, int idx, eTeamType teamType, int level, 
     return true;
 }
 
-std::string_view MyAvatar::BodyLayer() const { return FieldLayer::kPlayer; }
+std::string_view MyAvatar::BodyLayer() const {
+    return FieldLayer::kPlayer;
+}
 
 void MyAvatar::OnFixedUpdate() {
     Unit::OnFixedUpdate();

@@ -27,7 +27,9 @@ void Star_Boss::OnUpdate() {
     UpdateCondition();
 }
 
-std::string_view Star_Boss::BodyLayer() const { return FieldLayer::kGroundUnit; }
+std::string_view Star_Boss::BodyLayer() const {
+    return FieldLayer::kGroundUnit;
+}
 
 void Star_Boss::InitSummonList() {
     const UnitBaseTable* row = JTableHelper::GetUnitBaseTable(TableID());

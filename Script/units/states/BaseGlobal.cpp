@@ -5,7 +5,9 @@
 
 namespace VOzizevode::UnitStates {
 
-void BaseGlobal::OnEnter(Unit& unit, const std::any&) const { PlayGlobalClip(unit); }
+void BaseGlobal::OnEnter(Unit& unit, const std::any&) const {
+    PlayGlobalClip(unit);
+}
 
 void BaseGlobal::OnExecute(Unit& unit) const {
     if (HasGlobalClipEnded(unit)) Finish(unit);
@@ -26,7 +28,9 @@ void Finish(Unit& unit, ActionID next) {
     unit.SetGlobalActionID(next);
 }
 
-void ToIdle(Unit& unit) { unit.SetGlobalActionID(ActionID::ACTION_IDLE); }
+void ToIdle(Unit& unit) {
+    unit.SetGlobalActionID(ActionID::ACTION_IDLE);
+}
 
 void Chase(Unit& unit) {
     unit.SetAutoMove(true);

@@ -41,14 +41,18 @@ void Idle::OnEnter(Unit& unit, const std::any&) const {
     }
 }
 
-void MoveFront::OnEnter(Unit& unit, const std::any&) const { Chase(unit); }
+void MoveFront::OnEnter(Unit& unit, const std::any&) const {
+    Chase(unit);
+}
 
 void MoveFront::OnExecute(Unit& unit) const {
     unit.CalcVelocity();
     KeepChasing(unit);
 }
 
-void MoveFront::OnExit(Unit& unit) const { StopChasing(unit); }
+void MoveFront::OnExit(Unit& unit) const {
+    StopChasing(unit);
+}
 
 void RandomMove::OnEnter(Unit& unit, const std::any&) const {
     unit.SetAutoMove(true);

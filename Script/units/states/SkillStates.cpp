@@ -18,7 +18,9 @@ constexpr float kGestureFade = 0.1F;
 constexpr float kRushReach = 1.5F;
 
 /// The next normal attack then waits its full delay.
-void FreeSlot(Unit& unit) { unit.ResetSkillIndex(true); }
+void FreeSlot(Unit& unit) {
+    unit.ResetSkillIndex(true);
+}
 
 /// Frees the slot, and has the skill give the unit its body and speed back.
 void EndSkill(Unit& unit) {
@@ -81,7 +83,9 @@ void Skill_Excute::OnExecute(Unit& unit) const {
     if (HasClipEnded(unit, skill, kEndClip)) Finish(unit);
 }
 
-void Skill_Excute::OnExit(Unit& unit) const { EndSkill(unit); }
+void Skill_Excute::OnExit(Unit& unit) const {
+    EndSkill(unit);
+}
 
 void Skill_OneMotion_Attack::OnEnter(Unit& unit, const std::any&) const {
     Skill* skill = unit.GetSkill();
@@ -181,9 +185,13 @@ void Skill_Buff::OnEnter(Unit& unit, const std::any&) const {
     plays ? skill->PlaySound() : ToIdle(unit);
 }
 
-void Skill_Buff::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill()); }
+void Skill_Buff::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill());
+}
 
-void Skill_Buff::OnExit(Unit& unit) const { FreeSlot(unit); }
+void Skill_Buff::OnExit(Unit& unit) const {
+    FreeSlot(unit);
+}
 
 void Skill_Shield::OnEnter(Unit& unit, const std::any&) const {
     const bool plays = unit.ChangeSkillAnimation(kStartClip);
@@ -192,16 +200,22 @@ void Skill_Shield::OnEnter(Unit& unit, const std::any&) const {
     if (!plays) ToIdle(unit);
 }
 
-void Skill_Shield::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill(SKILL_SHIELD)); }
+void Skill_Shield::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill(SKILL_SHIELD));
+}
 
 void Skill_Transform::OnEnter(Unit& unit, const std::any&) const {
     unit.Skill_Attack(SKILL_TARGET_TRANSFORM);
     if (!unit.ChangeSkillAnimation(SKILL_TARGET_TRANSFORM, kStartClip)) ToIdle(unit);
 }
 
-void Skill_Transform::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill(SKILL_TARGET_TRANSFORM)); }
+void Skill_Transform::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill(SKILL_TARGET_TRANSFORM));
+}
 
-void Skill_Transform::OnExit(Unit& unit) const { FreeSlot(unit); }
+void Skill_Transform::OnExit(Unit& unit) const {
+    FreeSlot(unit);
+}
 
 void Skill_Wheelwind::OnEnter(Unit& unit, const std::any&) const {
     if (!unit.ChangeSkillAnimation(SKILL_WHEELWIND, kStartClip)) return ToIdle(unit);
@@ -237,7 +251,9 @@ void Skill_Revival::OnEnter(Unit& unit, const std::any&) const {
     unit.GetSkill(SKILL_REVIVAL)->PlaySound();
 }
 
-void Skill_Revival::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill(SKILL_REVIVAL)); }
+void Skill_Revival::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill(SKILL_REVIVAL));
+}
 
 void Skill_Revival::OnExit(Unit& unit) const {
     FreeSlot(unit);
@@ -258,9 +274,13 @@ void Skill_SelfBomb::OnEnter(Unit& unit, const std::any&) const {
     PlayerMgr::Instance().RemoveStar(unit.ID(), PlayerMgr::kRemovalDelay);
 }
 
-void Skill_SelfBomb::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill(SKILL_SELFBOMB)); }
+void Skill_SelfBomb::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill(SKILL_SELFBOMB));
+}
 
-void Skill_SelfBomb::OnExit(Unit& unit) const { PlayerMgr::Instance().RemoveStar(unit.ID(), PlayerMgr::kRemovalDelay); }
+void Skill_SelfBomb::OnExit(Unit& unit) const {
+    PlayerMgr::Instance().RemoveStar(unit.ID(), PlayerMgr::kRemovalDelay);
+}
 
 std::string_view Skill_Gesture::ClipOf(const Unit& unit) const {
     const Skill* skill = unit.GetSkill();
@@ -276,7 +296,9 @@ void Skill_Gesture::OnExecute(Unit& unit) const {
     if (unit.IsAnimationEnd(ClipOf(unit))) Finish(unit);
 }
 
-void Skill_Gesture::OnExit(Unit& unit) const { unit.ResetSkillIndex(false); }
+void Skill_Gesture::OnExit(Unit& unit) const {
+    unit.ResetSkillIndex(false);
+}
 
 std::string_view Skill_Provoke::ClipOf(const Unit& unit) const {
     const std::string_view own = unit.GetAnimIDFromActionID(ACTION_SKILL1);
@@ -289,7 +311,9 @@ void Skill_Strike::OnEnter(Unit& unit, const std::any&) const {
     unit.Skill_Attack(SKILL_STRIK);
 }
 
-void Skill_Strike::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill(SKILL_STRIK)); }
+void Skill_Strike::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill(SKILL_STRIK));
+}
 
 void Skill_Strike::OnExit(Unit& unit) const {
     if (Skill* skill = unit.GetSkill()) skill->ReleaseStatus();
@@ -301,9 +325,13 @@ void Skill_ContinueAttack::OnEnter(Unit& unit, const std::any&) const {
     if (Skill* skill = unit.GetSkill(SKILL_CONTINUOUS_ATTACK)) skill->SetCoolTime();
 }
 
-void Skill_ContinueAttack::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill(SKILL_CONTINUOUS_ATTACK)); }
+void Skill_ContinueAttack::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill(SKILL_CONTINUOUS_ATTACK));
+}
 
-void Skill_ContinueAttack::OnExit(Unit& unit) const { FreeSlot(unit); }
+void Skill_ContinueAttack::OnExit(Unit& unit) const {
+    FreeSlot(unit);
+}
 
 void Skill_JumpAttack::OnEnter(Unit& unit, const std::any&) const {
     if (!unit.ChangeSkillAnimation(SKILL_JUMPATTACK, kStartClip)) {
@@ -313,7 +341,9 @@ void Skill_JumpAttack::OnEnter(Unit& unit, const std::any&) const {
     if (Skill* skill = unit.GetSkill(SKILL_JUMPATTACK)) skill->PlaySound();
 }
 
-void Skill_JumpAttack::OnExecute(Unit& unit) const { FinishAfterClip(unit, unit.GetSkill(SKILL_JUMPATTACK)); }
+void Skill_JumpAttack::OnExecute(Unit& unit) const {
+    FinishAfterClip(unit, unit.GetSkill(SKILL_JUMPATTACK));
+}
 
 void Skill_JumpAttack::OnExit(Unit& unit) const {
     if (Skill* skill = unit.GetSkill()) skill->Attack();

@@ -20,13 +20,16 @@ using namespace UnitStates;
 bool TryAutoRevival(const Unit& unit) {
     if (unit.TeamType() != eTeamType::PLAYER || !(unit.IsAvatar() || unit.IsCenter())) return false;
     Unit* avatar = PlayerMgr::Instance().GetFistPlayer();
-    if (!avatar || avatar->GetStatus().GetStat_Int(eStatusType::CURRENT, eStatAttr::AUTO_REVIVAL_COUNT) < 1) return false;
+    if (!avatar || avatar->GetStatus().GetStat_Int(eStatusType::CURRENT, eStatAttr::AUTO_REVIVAL_COUNT) < 1)
+        return false;
     PlayerMgr::Instance().AvatarRevival();
     avatar->GetStatus().AddStat(eStatusType::CURRENT, eStatAttr::AUTO_REVIVAL_COUNT, -1, 0);
     return true;
 }
 
-void TellItself(const Unit& unit, Msg_Type msg) { EventMgr::Instance().SendMsg(unit.ID(), unit.ID(), msg); }
+void TellItself(const Unit& unit, Msg_Type msg) {
+    EventMgr::Instance().SendMsg(unit.ID(), unit.ID(), msg);
+}
 
 void LoseBattle() {
     InGameMgr::Instance().BattleEnd(eStageResult::FAIL);
@@ -114,7 +117,8 @@ void UnitProc_Base::OnLateUpdate() {
     if (unit.IsTransformed()) return TellItself(unit, Msg_Type::UNIT_DIE);
     if (unit.GetSkill(SKILL_TYPE::SKILL_TRANSFORM)) return;  // that skill takes over
 
-    Skill* revival = unit.m_nRevivalCount < unit.m_nMaxRevivalCount ? unit.GetSkill(SKILL_TYPE::SKILL_REVIVAL) : nullptr;
+    Skill* revival =
+        unit.m_nRevivalCount < unit.m_nMaxRevivalCount ? unit.GetSkill(SKILL_TYPE::SKILL_REVIVAL) : nullptr;
     if (revival) {
         ++unit.m_nRevivalCount;
         revival->ApplyStatus();

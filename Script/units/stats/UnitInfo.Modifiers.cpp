@@ -1,11 +1,11 @@
 // How skills, status effects and the avatar's abilities change a unit's stats.
 
+#include "Script/units/stats/UnitInfo.h"
 #include "Engine/core/Log.h"
 #include "Script/combat/skills/Skill_Attribute.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"
-#include "Script/units/stats/UnitInfo.h"
 
 namespace VOzizevode {
 namespace {
@@ -26,7 +26,8 @@ void UnitInfo::SetSkillAttribute(const Skill_Attribute& attribute, eStatusType s
     };
     // The speeds go to the SKILL layer whoever asks, so that a status effect and a skill supersede each other.
     const auto setSpeed = [&](eStatAttr attr, float amount) {
-        !add && id > 0 ? status.RemoveStat(eStatusType::SKILL, id) : status.SetStat(eStatusType::SKILL, attr, amount, id);
+        !add&& id > 0 ? status.RemoveStat(eStatusType::SKILL, id)
+                      : status.SetStat(eStatusType::SKILL, attr, amount, id);
     };
     const auto scaleSpeed = [&](eStatAttr attr, float factor) {
         setSpeed(attr, status.GetStat_Float(eStatusType::CURRENT, attr) * (value * factor));
@@ -38,7 +39,7 @@ void UnitInfo::SetSkillAttribute(const Skill_Attribute& attribute, eStatusType s
         case SKILL_ATTRIBUTE::CRITICAL_DAMAGE: return status.AddStat(statusAttr, CRI, value, id);
         case SKILL_ATTRIBUTE::ATTACK_RANGE: return status.AddStat(statusAttr, RANGE, whole, id);
         case SKILL_ATTRIBUTE::HP_UP: return AddHealth(whole);
-        case SKILL_ATTRIBUTE::HEAL_PERCENT: 
+        case SKILL_ATTRIBUTE::HEAL_PERCENT:
             if (shareOf(MAX_HP) < 0) Log::Warning("AAAA");
             return Heal(shareOf(MAX_HP));
         case SKILL_ATTRIBUTE::ATTACK_MOTION_SEC: return setSpeed(ATK_MOTION_SPEED, value);
@@ -71,13 +72,15 @@ void UnitInfo::SetAbility(const Avatar_Ability& ability, bool add, int id) {
     switch (ability.abilityType) {
         case SKILL_AVATAR_ABILITY::DAMAGE_UP: return status.AddStat(eStatusType::ABILITY, ATK, whole, id);
         case SKILL_AVATAR_ABILITY::DEF_UP: return status.AddStat(eStatusType::ABILITY, DEF, whole, id);
-        case SKILL_AVATAR_ABILITY::ATTACK_SPEED: return status.AddStat(eStatusType::ABILITY, ATK_MOTION_SPEED, value, id);
+        case SKILL_AVATAR_ABILITY::ATTACK_SPEED:
+            return status.AddStat(eStatusType::ABILITY, ATK_MOTION_SPEED, value, id);
         case SKILL_AVATAR_ABILITY::MOVE_SPEED: return status.AddStat(eStatusType::ABILITY, MOVE_SPEED, value, id);
         case SKILL_AVATAR_ABILITY::START_MANA: return addMana(START_MANA);
         case SKILL_AVATAR_ABILITY::CHARGE_MANA: return addMana(AUTO_MANA);
         case SKILL_AVATAR_ABILITY::CRITICAL: return status.AddStat(eStatusType::ABILITY, CRICHANCE, whole, id);
         case SKILL_AVATAR_ABILITY::CRITICAL_DAMAGE: return status.AddStat(eStatusType::ABILITY, CRI, whole, id);
-        case SKILL_AVATAR_ABILITY::KNOCK_BACK_DISTANCE: return status.AddStat(eStatusType::ABILITY, ATK_OPTION_DISTANCE, value, id);
+        case SKILL_AVATAR_ABILITY::KNOCK_BACK_DISTANCE:
+            return status.AddStat(eStatusType::ABILITY, ATK_OPTION_DISTANCE, value, id);
         case SKILL_AVATAR_ABILITY::SHIELD: return SetShield(whole);
         case SKILL_AVATAR_ABILITY::REVIVAL_COUNT:
             return status.SetStat(eStatusType::CURRENT, AUTO_REVIVAL_COUNT, static_cast<int>(ability.skillValue), id);
