@@ -6,9 +6,13 @@
 
 #include "Engine/core/Guard.h"
 #include "Engine/core/System.h"
+#include "Engine/input/Input.h"
 #include "Engine/physics/Collider.h"
 #include "Engine/physics/CollisionWorld.h"
 #include "Engine/physics/ContactListener.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/Screen.h"
+#include "Engine/scene/Node.h"
 #include "Engine/scene/Runtime.h"
 
 namespace Engine {
@@ -37,6 +41,7 @@ std::optional<float> TimeOfImpact(Solid solid, Vec3 way, const Solid& other) {
 }  // namespace
 
 Contacts::Contacts() {
+    OnStage(FrameStage::WidgetEvents, [this] { ReportPointer(); });
     OnStage(FrameStage::Contacts, [this] { Step(); });
     OnStage(FrameStage::Layout, [this] { PlaceNewTriggers(); });
 }
@@ -53,8 +58,12 @@ void Contacts::ReportTouch(Collider& character, Collider& other) {
     m_found.push_back({{first->m_serial, second->m_serial}, first, second});
 }
 
-void Contacts::ReportPointer(const Ray& ray, float length) {
-    const std::optional<RayHit> hit = System<CollisionWorld>().Raycast(ray, length);
+void Contacts::ReportPointer() {
+    const Vec2 place = System<Input>().MousePosition() / Vec2(System<Screen>().Size());
+    if (place != glm::clamp(place, 0.0F, 1.0F)) return;
+    if (!m_camera || !m_camera->IsActive()) m_camera = Node::FindComponentInScene<Camera>();
+    if (!m_camera) return;
+    const auto hit = System<CollisionWorld>().Raycast(m_camera->ViewportPointToRay(place), m_camera->settings.farPlane);
     if (hit && hit->collider->m_listener) hit->collider->m_listener->OnPointerOver();
 }
 

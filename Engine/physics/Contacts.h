@@ -7,9 +7,11 @@
 
 namespace Engine {
 
+class Camera;
 class Collider;
 
-/// Finds out in each fixed step what has begun, continued and ceased to touch, and tells the `ContactListener`s.
+/// Finds out in each fixed step what has begun, continued and ceased to touch, and tells the `ContactListener`s. It
+/// also tells them when the pointer rests on them, as the scene's first camera sees it.
 class Contacts {
 public:
     Contacts();
@@ -18,8 +20,6 @@ public:
     void Watch(Collider& collider);
     /// A character has run into something.
     void ReportTouch(Collider& character, Collider& other);
-    /// Tells the listener of the nearest collider along the ray that the pointer rests on it.
-    static void ReportPointer(const Ray& ray, float length);
 
 private:
     struct Trigger {
@@ -36,6 +36,7 @@ private:
     };
     enum class Phase { Enter, Stay, Exit };
 
+    void ReportPointer();
     void Step();
     void PlaceNewTriggers();
     void Sweep(Trigger& trigger);
@@ -44,6 +45,7 @@ private:
     static void Tell(Collider& collider, Collider& other, Phase phase);
     static bool IsCurrent(const Ref<Collider>& collider, int serial);
 
+    Ref<Camera> m_camera;
     std::vector<Trigger> m_triggers;
     std::vector<Contact> m_found;     ///< since the last step
     std::vector<Contact> m_previous;  ///< sorted by their serials

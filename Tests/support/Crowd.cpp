@@ -35,14 +35,15 @@ void Crowd::AddWall(Vec2 center, Vec2 size, const char* layer) {
 PathFollower& Crowd::AddWalker(Vec2 from, Vec2 to, Node* body) {
     if (!body) body = Node::Create("Walker");
     body->SetPosition(AtHeight(from, 0));
-    body->AddComponent<CharacterController>(CharacterController::Settings{.radius = kRadius});
-    body->AddComponent<AvoidanceAgent>()->radius = kRadius;
+    auto* controller = body->GetComponent<CharacterController>();
+    if (!controller) controller = body->AddComponent<CharacterController>(CharacterController::Settings{kRadius});
+    body->AddComponent<AvoidanceAgent>()->radius = controller->Radius();
     PathFollower& walker = *m_walkers.emplace_back(body->AddComponent<PathFollower>());
     body->AddComponent<PathSmoother>()->maxSegmentLength = 10;
     walker.destination = AtHeight(to, 0);
     walker.maxSpeed = 3;
     walker.repathInterval = 0.1F;
-    walker.radius = kRadius;
+    walker.radius = controller->Radius();
     walker.waypointDistance = 0.3F;
     walker.gravity = {0, -9.8F, 0};
     return walker;

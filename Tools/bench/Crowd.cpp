@@ -1,12 +1,15 @@
-// One frame of bodies that converge on a point round two walls, with paths, avoidance and collision, not drawn.
+// One frame of animated bodies that converge on a point round two walls, with paths, avoidance and collision, not
+// drawn.
 
 #include "Tests/support/Crowd.h"
 
 #include <benchmark/benchmark.h>
 
+#include "Engine/core/Resources.h"
 #include "Engine/host/HeadlessHost.h"
 #include "Engine/host/Platform.h"
 #include "Engine/navigation/PathFollower.h"
+#include "Engine/scene/Template.h"
 #include "Tools/bench/Allocations.h"
 
 namespace {
@@ -21,7 +24,11 @@ void Crowd(benchmark::State& state) {
     Testing::Crowd crowd;
     crowd.AddWall({-3, 0}, {2, 1});
     crowd.AddWall({3, 0}, {2, 1});
-    for (int i = 0; i < state.range(0); ++i) crowd.AddWalker(Vec2(i % 15 - 7, -2 - i / 15) * 0.8F, {});
+    Resources::AddText("Walker", ".json",
+                       R"({"use": "Prefabs/Player/Avatar", "animation": {"clips": "Clips/Biped", "play": "move"}})");
+    for (int i = 0; i < state.range(0); ++i) {
+        crowd.AddWalker(Vec2(i % 15 - 7, -2 - i / 15) * 0.9F, {}, Instantiate("Walker"));
+    }
 
     int frame = 0;
     const auto runFrame = [&] {

@@ -1,9 +1,9 @@
 #include "Engine/core/System.h"
 #include "Engine/core/Time.h"
+#include "Engine/input/Input.h"
 #include "Engine/physics/CharacterController.h"
 #include "Engine/physics/CollisionWorld.h"
 #include "Engine/physics/ContactListener.h"
-#include "Engine/physics/Contacts.h"
 #include "Engine/scene/Behaviour.h"
 #include "Tests/support/EngineTest.h"
 
@@ -164,7 +164,7 @@ TEST_F(Collisions, AHandlerMayDestroyEitherSide) {
 
 TEST_F(Collisions, ARayHeedsItsLengthAndMask) {
     AddFloor();
-    Character("Hero", kZero).GetNode().AddComponent<Recorder>(lines);
+    Character("Hero", kZero);
     CollisionWorld& world = System<CollisionWorld>();
     const Ray down{{0, 10, 0}, {0, -2, 0}};
 
@@ -174,10 +174,16 @@ TEST_F(Collisions, ARayHeedsItsLengthAndMask) {
     EXPECT_NEAR(ground.distance, 10, 0.01F);
     EXPECT_NEAR(ground.normal.y, 1, 0.01F);
     EXPECT_FALSE(world.Raycast(down, 9.9F, MaskOf({"Map"})));
+}
 
-    Contacts::ReportPointer(down, 50);
-    Contacts::ReportPointer({{1, 10, 0}, -kUp}, 50);
-    EXPECT_EQ(lines, Lines{"pointer"});
+TEST_F(Collisions, ABodyHearsOfThePointerThatRestsOnIt) {
+    Character("Hero", kZero).GetNode().AddComponent<Recorder>(lines);
+    Place("Camera", {0, 0.7F, -10}, R"("camera": {})");
+    for (const Vec2 pixel : {Vec2(360, 640), Vec2(100, 640)}) {
+        System<Input>().QueueMove(Pointer::kMouse, pixel);
+        host.RunFrames(2);
+    }
+    EXPECT_EQ(lines, (Lines{"pointer", "pointer"}));
 }
 
 }  // namespace
