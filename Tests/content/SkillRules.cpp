@@ -10,6 +10,7 @@ TEST_F(Content, SkillsAndStatusEffectsHaveTheirAssets) {
         check.ExpectEffect(skill, "EffectName", skill.m_szEffectName);
         check.ExpectMask(skill, "ShaderColor", skill.m_szShaderColor);
     }
+    check.ExpectRows<ConditionTable>(CONDITION_ATTRIBUTE::STUN, CONDITION_ATTRIBUTE::SHOCK);
     for (const auto& condition : AllRows<ConditionTable>()) {
         check.ExpectEffect(condition, "EffectName", condition.m_szEffectName);
         check.ExpectMask(condition, "ShaderColor", condition.m_szShaderColor);

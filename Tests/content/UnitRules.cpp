@@ -6,6 +6,7 @@
 #include "Engine/core/Json.h"
 #include "Engine/core/Resources.h"
 #include "Engine/scene/TemplateSource.h"
+#include "Script/player/UserInfo.h"
 #include "Script/units/UnitDefine.h"
 #include "Tests/content/ContentCheck.h"
 
@@ -37,6 +38,18 @@ std::set<int> AnimationsOf(const UnitBaseTable& unit) {
         }
     }
     return ids;
+}
+
+TEST_F(Content, ANewPlayerHasAnAvatarAndAFullDeck) {
+    check.ExpectRow<UnitBaseTable>(kAvatarUnitId);
+    const auto* deck =
+        JTableHelper::GetDeckTable(JTableHelper::GetAccountTable(TABLE_IDX::ACCOUNT_TABLE)->m_nDefaultDeckIdx);
+    ASSERT_TRUE(deck);
+    for (const int id : std::span(deck->m_nUnitIdx).first(UserInfo::kDeckSize)) {
+        const auto* unit = JTableHelper::GetUnitBaseTable(id);
+        check.Expect(unit && unit->m_nCharacterType == CHARACTER_TYPE::VARUR, *deck, "UnitIdx",
+                     "must start with five Varur");
+    }
 }
 
 TEST_F(Content, UnitsHaveTheirAssets) {

@@ -1,4 +1,5 @@
 #include "Engine/input/Input.h"
+#include "Script/UI/UIClasses.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/tables/rows/AllTables.h"
@@ -180,6 +181,15 @@ TEST_F(Purchases, TheFirstPriceOfAnIdentifierWins) {
     Services::GetPlatform().billing->didFinishProductsRequest.Emit({{"1", "a", "$1"}, {"2", "a", "$2"}}, "");
     EXPECT_EQ(Gate().GetLocalCost("a"), "$1");
     EXPECT_EQ(Gate().GetLocalCost("b"), "");
+}
+
+TEST_F(PlatformGate, TheRatingIsAskedForOnce) {
+    RegisterUIClasses();
+    Gate().StarPush();
+    TapAfter(0.5, "btn_One");
+    EXPECT_EQ(log.Count("Opening https://"), 1);
+    Gate().StarPush();
+    EXPECT_FALSE(UIMgr::Instance().PeekCurrentPopup());
 }
 
 TEST_F(PlatformGate, AFailedFetchLeavesTheDefaultsAndTheGameOpen) {
