@@ -119,15 +119,22 @@ void WriteTable(const Table& table, const RowKeys& keys, TextFiles& baked) {
         return files.try_emplace(std::string(name), name).first->second;
     };
 
-    fileNamed(table.info.name);
-    for (const Sheet& sheet : table.sheets) {
-        TableXml& xml = fileNamed(fileForEachPart && !sheet.part.empty() ? sheet.part : table.info.name);
+    const auto write = [&](const Sheet& sheet, TableXml& xml) {
         for (const SheetRow& row : sheet.rows) {
             table.withBlankRow([&](const auto& columns) {
                 At(row.place, [&] { RowFiller(row, columns, keys).Fill(); });
                 xml.AddRow(columns);
             });
         }
+    };
+
+    fileNamed(table.info.name);
+    for (const Sheet& sheet : table.sheets) {
+        const bool isWorld = fileForEachPart && !sheet.part.empty();
+        TableXml& xml = fileNamed(isWorld ? sheet.part : table.info.name);
+        // Every world starts with the rows of the table's own sheet.
+        if (isWorld && table.sheets.front().part.empty()) write(table.sheets.front(), xml);
+        write(sheet, xml);
     }
     for (const auto& [name, xml] : files) {
         if (!baked.emplace(name + ".xml", xml.Text()).second) throw SourceError("a world cannot be named {}", name);
