@@ -20,7 +20,6 @@
 #include "Script/framework/input/UIJoystick.h"
 #include "Script/lobby/GoodsEff.h"
 #include "Script/lobby/UI_StageIcon.h"
-#include "Script/units/entity/TextureList.h"
 
 namespace VOzizevode {
 namespace {
@@ -58,7 +57,6 @@ void RegisterUIClasses() {
     Add<UIPopup_StaminaBuy>("UIPopup_StaminaBuy");
     components.Register<UI_StageIcon>("stageIcon");
     components.Register<GoodsEff>("goodsEff");
-    components.Register<TextureList>("textureList");
 
     // The lobby's shop.
 

@@ -1,6 +1,7 @@
 #include "Script/framework/Launch.h"
 
 #include "Engine/core/ClassRegistry.h"
+#include "Engine/core/System.h"
 #include "Engine/scene/ComponentTypes.h"
 #include "Engine/scene/Template.h"
 #include "Script/UI/UIClasses.h"

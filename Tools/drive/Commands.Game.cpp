@@ -2,6 +2,8 @@
 
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
+#include "Script/stage/WorldMgr.h"
+#include "Script/units/PlayerMgr.h"
 #include "Tools/drive/Commands.h"
 
 namespace Drive {
@@ -29,6 +31,9 @@ void State(Driver& driver, Arguments& /*arguments*/) {
     for (const auto& popup : UIMgr::Instance().Popups()) {
         state["popups"].push_back(popup->UIID().substr(UIMgr::kNamespace.size()));
     }
+    const bool inRun = SceneMgr::Instance().CurrentSceneID() == SceneID::GAME;
+    state["floor"] = inRun ? WorldMgr::Instance().GameStageData.currentFloor : 0;
+    state["units"] = inRun ? PlayerMgr::Instance().PlayerCount() : 0;
     driver.Answer(state.dump());
 }
 

@@ -17,6 +17,9 @@ void AddControlCommands(Driver& driver);
 /// until scene, until popup, state
 void AddGameCommands(Driver& driver);
 
+/// autoplay
+void AddPlayCommands(Driver& driver);
+
 /// show
 void AddShowCommand(Driver& driver);
 

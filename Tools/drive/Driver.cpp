@@ -29,6 +29,7 @@ Driver::Driver(const Options& options, std::ostream& out)
     AddTimeCommands(*this);
     AddLookCommands(*this);
     AddGameCommands(*this);
+    AddPlayCommands(*this);
     AddControlCommands(*this);
     AddShowCommand(*this);
     AddStudioCommands(*this);

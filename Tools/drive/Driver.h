@@ -42,6 +42,7 @@ public:
     // For commands.
 
     Engine::HeadlessHost& Host() { return *m_host; }
+    std::uint64_t Seed() const { return m_options.seed; }
     /// Ends the game and starts it again on the same profile. The wall clock goes on.
     void Restart();
     /// Runs the lines of another script, whose path counts from the running one.

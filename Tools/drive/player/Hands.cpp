@@ -1,0 +1,57 @@
+#include "Tools/drive/player/Hands.h"
+
+#include "Engine/core/System.h"
+#include "Engine/input/Input.h"
+#include "Engine/render/Screen.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/controls/Button.h"
+#include "Tools/drive/Controls.h"
+#include "Tools/drive/Driver.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kStickThumb = 0;
+constexpr int kTappingThumb = 1;
+/// As shares of the picture's size and of its width.
+constexpr Vec2 kStickPlace{0.5F, 0.35F};
+constexpr float kStickTravel = 0.16F;
+
+std::optional<Vec2> ReachButton(std::string_view control) {
+    const auto nodes = Controls::Find(control);
+    const Button* button = nodes.empty() ? nullptr : nodes.front()->GetComponent<Button>();
+    if (!button || !button->IsActive()) return std::nullopt;
+    try {
+        return Controls::Reach(control);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool Hands::TryTap(std::string_view control) {
+    const auto point = ReachButton(control);
+    if (!point) return false;
+    System<Input>().QueuePress(kTappingThumb, *point);
+    m_driver.Step();
+    System<Input>().QueueRelease(kTappingThumb, *point);
+    m_driver.Step();
+    return true;
+}
+
+void Hands::Steer(Vec2 direction) {
+    Input& input = System<Input>();
+    const Vec2 size = System<Screen>().Size();
+    const Vec2 center = size * kStickPlace;
+    const bool holds = direction != Vec2(0);
+    if (holds && !m_holdsStick) input.QueuePress(kStickThumb, center);
+    if (holds) input.QueueMove(kStickThumb, center + Normalized(direction) * size.x * kStickTravel);
+    if (!holds && m_holdsStick) input.QueueRelease(kStickThumb, center);
+    m_holdsStick = holds;
+}
+
+}  // namespace Drive

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/core/Math.h"
+
+namespace Drive {
+
+class Driver;
+
+/// The two thumbs of a player who is not there: one holds the stick, the other taps. They act through pointer events
+/// alone.
+class Hands {
+public:
+    explicit Hands(Driver& driver) : m_driver(driver) {}
+
+    /// Taps a button if it is enabled and within reach, which takes two frames. False, and nothing happens, otherwise.
+    bool TryTap(std::string_view control);
+    /// Holds the stick fully towards `direction`; zero lets go of it.
+    void Steer(Engine::Vec2 direction);
+
+private:
+    Driver& m_driver;
+    bool m_holdsStick = false;
+};
+
+}  // namespace Drive
