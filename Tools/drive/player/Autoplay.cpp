@@ -126,10 +126,12 @@ void Autoplay::WatchProgress() {
     m_result.floor = world.GameStageData.currentFloor;
     // The run forgets its result when the player leaves, which is a little before the lobby shows.
     if (run.CurrentWaveGroupId != 0) {
-        m_result.cleared = m_result.floor == world.GameStageData.maxStageCount && run.BattleResult == eStageResult::SUCCESS;
+        m_result.cleared =
+            m_result.floor == world.GameStageData.maxStageCount && run.BattleResult == eStageResult::SUCCESS;
     }
 
-    std::string progress = fmt::format("floor {}, wave {}, popup \"{}\"", m_result.floor, run.CurrentWaveCount, TopPopup());
+    std::string progress =
+        fmt::format("floor {}, wave {}, popup \"{}\"", m_result.floor, run.CurrentWaveCount, TopPopup());
     if (progress != m_progress) m_progressedAt = Time::PreciseNow();
     m_progress = std::move(progress);
     if (Time::PreciseNow() - m_progressedAt > kPatience) {
