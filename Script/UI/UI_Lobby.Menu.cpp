@@ -15,6 +15,7 @@ using enum UI_LOBBY_PAGE_TYPE;
 
 /// The pages' names follow it in their order.
 constexpr int kFirstMenuText = 900000010;
+constexpr float kSelectedIconScale = 1.2F;
 constexpr std::string_view kGrid = "Camera/Center/Pages/Grid";
 constexpr std::string_view kMenu = "Camera/Bottom/Panel";
 
@@ -39,8 +40,8 @@ void UI_Lobby::MenuSetting() {
         m_menu.arrButtonTwCom[i] = &ComponentAt<PositionTween>(fmt::format("{}/{}", kMenu, button));
         OnTap(button, [this, i] { PageCenterOn(static_cast<UI_LOBBY_PAGE_TYPE>(i)); });
         SetLabelTxt(MenuLabel(i), LocalText(kFirstMenuText + i));
-        UIObjectOnOff(MenuLabel(i), i == ToInt(_curUIType));
     }
+    ButtonMove(_curUIType);
 }
 
 void UI_Lobby::PageCenterOn(UI_LOBBY_PAGE_TYPE page) {
@@ -53,7 +54,7 @@ void UI_Lobby::TrackPage() {
     const auto page = LobbyMenu::PageAt(m_menu._slider->Value());
     if (!page || page == _curUIType) return;
     _curUIType = *page;
-    UIObjectOnOff("btn_Google", page == STAGE);
+    UIObjectOnOff("btn_Google", UIActive && page == STAGE);
     ButtonMove(*page);
     OnPageChanged();
 }
@@ -69,6 +70,7 @@ void UI_Lobby::ButtonMove(UI_LOBBY_PAGE_TYPE page) {
         tween.from = tween.GetNode().LocalPosition();
         tween.to = Vec3(m_menu.PlaceOf(i, page), 0);
         tween.Restart();
+        tween.GetNode().Find("Icon")->SetLocalScale(Vec3(i == ToInt(page) ? kSelectedIconScale : 1));
         UIObjectOnOff(MenuLabel(i), i == ToInt(page));
     }
 }

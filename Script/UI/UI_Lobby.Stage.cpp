@@ -86,6 +86,7 @@ void UI_Lobby::ChapterChange(int idx) {
     if (!chapter) return;
     const auto [left, right] = profile.gameUserInfo->selectStageCount;
     SetButtonImg("btn_Chapter", chapter->tbInfo->m_szResName);
+    SetButtonImg("btn_Start", EntryButtonSprite(*chapter));
     UIObjectOnOff("img_ChapterLock", !chapter->IsOpen);
     SetLabelTxt("txt_StageTitle", LocalText(chapter->tbInfo->m_nMapName));
     SetLabelTxt("txt_StageRatio", ProgressText(*chapter));

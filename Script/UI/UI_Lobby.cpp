@@ -87,6 +87,7 @@ void UI_Lobby::UIPartActive(POPUP_TYPE type, bool visible) {
     const bool isWhole = type == POPUP_TYPE::STAGE || type == POPUP_TYPE::ABILITY_RESULT;
     if (isWhole) NodeAt("Camera/Top").SetActive(visible);
     NodeAt("Camera/Center").SetActive(visible);
+    UIObjectOnOff("btn_Google", visible && _curUIType == UI_LOBBY_PAGE_TYPE::STAGE);
     if (type != POPUP_TYPE::STAMINA_BUY) NodeAt("Camera/Bottom").SetActive(visible);
 }
 

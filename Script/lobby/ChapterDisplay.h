@@ -12,7 +12,12 @@ namespace VOzizevode {
 /// "Best stage 3/12".
 std::string ProgressText(const ChapterInfo& chapter);
 
-/// Fills the frames "Monster0" to "Monster2" under `root`, and centres those in use.
+/// The face of a button that leads into the chapter.
+inline std::string_view EntryButtonSprite(const ChapterInfo& chapter) {
+    return chapter.IsOpen ? "kit_button_lantern" : "kit_button_grey";
+}
+
+/// Fills the grid "Monsters" under `root` with the chapter's foes.
 void ShowMonsters(const Node& root, const ChapterTable& chapter);
 
 }  // namespace VOzizevode

@@ -28,6 +28,7 @@ void UI_StageIcon::SetData(const ChapterInfo& chapter) {
 
     Button& select = *row.Find("btn_Select")->GetComponent<Button>();
     select.SetEnabled(data.IsOpen);
+    select.SetNormalSprite(EntryButtonSprite(data));
     select.onClick.Set(this, &UI_StageIcon::ButtonClick);
 }
 

@@ -60,10 +60,25 @@ void ExpectText(Driver& /*driver*/, Arguments& arguments) {
     if (text != expected) throw Failure(fmt::format("{} reads \"{}\", not \"{}\"", control, text, expected));
 }
 
+bool Shows(std::string_view control) {
+    return std::ranges::any_of(Controls::Find(control), [](const Node* node) { return Controls::IsVisible(*node); });
+}
+
 void UntilVisible(Driver& driver, Arguments& arguments) {
     const std::string control = arguments.Word();
-    const auto shows = [](const Node* node) { return Controls::IsVisible(*node); };
-    driver.Until([&] { return std::ranges::any_of(Controls::Find(control), shows); }, arguments, control + " to show");
+    driver.Until([&] { return Shows(control); }, arguments, control + " to show");
+}
+
+void ExpectVisible(Driver& /*driver*/, Arguments& arguments) {
+    const std::string control = arguments.Word();
+    if (!Shows(control)) throw Failure(control + " does not show");
+}
+
+/// The control must exist, so that a misspelt name cannot pass.
+void ExpectHidden(Driver& /*driver*/, Arguments& arguments) {
+    const std::string control = arguments.Word();
+    if (Controls::Find(control).empty()) throw Failure("there is no " + control);
+    if (Shows(control)) throw Failure(control + " shows");
 }
 
 void Lint(Driver& /*driver*/, Arguments& /*arguments*/) {
@@ -79,6 +94,8 @@ void AddControlCommands(Driver& driver) {
     driver.Add("text", Text);
     driver.Add("expect text", ExpectText);
     driver.Add("until visible", UntilVisible);
+    driver.Add("expect visible", ExpectVisible);
+    driver.Add("expect hidden", ExpectHidden);
     driver.Add("lint", Lint);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Script/UI/UIMgr.h"
@@ -26,15 +28,26 @@ void UntilPopup(Driver& driver, Arguments& arguments) {
     driver.Until([&] { return UIMgr::Instance().PeekExistPopup(name) != nullptr; }, arguments, "the popup " + name);
 }
 
+std::vector<std::string> PopupNames() {
+    std::vector<std::string> names;
+    for (const auto& popup : UIMgr::Instance().Popups())
+        names.push_back(popup->UIID().substr(UIMgr::kNamespace.size()));
+    return names;
+}
+
 void State(Driver& driver, Arguments& /*arguments*/) {
-    nlohmann::ordered_json state{{"scene", SceneName()}, {"popups", nlohmann::ordered_json::array()}};
-    for (const auto& popup : UIMgr::Instance().Popups()) {
-        state["popups"].push_back(popup->UIID().substr(UIMgr::kNamespace.size()));
-    }
+    nlohmann::ordered_json state{{"scene", SceneName()}, {"popups", PopupNames()}};
     const bool inRun = SceneMgr::Instance().CurrentSceneID() == SceneID::GAME;
     state["floor"] = inRun ? WorldMgr::Instance().GameStageData.currentFloor : 0;
     state["units"] = inRun ? PlayerMgr::Instance().PlayerCount() : 0;
     driver.Answer(state.dump());
+}
+
+void ExpectPopups(Driver& /*driver*/, Arguments& arguments) {
+    std::vector<std::string> expected;
+    while (!arguments.Empty()) expected.push_back(arguments.Word());
+    const auto open = PopupNames();
+    if (open != expected) throw Failure(fmt::format("the open popups are [{}]", fmt::join(open, " ")));
 }
 
 }  // namespace
@@ -43,6 +56,7 @@ void AddGameCommands(Driver& driver) {
     driver.Add("until scene", UntilScene);
     driver.Add("until popup", UntilPopup);
     driver.Add("state", State);
+    driver.Add("expect popups", ExpectPopups);
 }
 
 }  // namespace Drive

@@ -11,10 +11,10 @@ void AddTimeCommands(Driver& driver);
 /// tree, shot
 void AddLookCommands(Driver& driver);
 
-/// tap, drag, text, expect text, until visible, lint
+/// tap, drag, text, expect text, expect visible, expect hidden, until visible, lint
 void AddControlCommands(Driver& driver);
 
-/// until scene, until popup, state
+/// until scene, until popup, state, expect popups
 void AddGameCommands(Driver& driver);
 
 /// autoplay

@@ -34,7 +34,7 @@ Driver::Driver(const Options& options, std::ostream& out)
     AddShowCommand(*this);
     AddStudioCommands(*this);
     AddServiceCommands(*this);
-    Add("restart", [](Driver& driver, Arguments&) { driver.Restart(); });
+    Add("restart", [](Driver& driver, Arguments& arguments) { driver.Restart(arguments); });
     Add("include", [](Driver& driver, Arguments& arguments) { driver.Include(arguments.Word()); });
     Start();
 }
@@ -45,7 +45,12 @@ void Driver::Start() {
     VOzizevode::Launch();
 }
 
-void Driver::Restart() {
+void Driver::Restart(Arguments& arguments) {
+    if (!arguments.Empty()) {
+        const auto window = ParseWindowSize(arguments.Word());
+        if (!window) throw Failure("expected a size such as 720x1280");
+        m_options.window = *window;
+    }
     const std::int64_t now = Time::WallTicks();
     m_host.reset();
     Start();

@@ -43,10 +43,6 @@ public:
 
     Engine::HeadlessHost& Host() { return *m_host; }
     std::uint64_t Seed() const { return m_options.seed; }
-    /// Ends the game and starts it again on the same profile. The wall clock goes on.
-    void Restart();
-    /// Runs the lines of another script, whose path counts from the running one.
-    void Include(const std::string& path);
     void Answer(std::string_view line);
     /// Runs one frame; fails when it logs an error. After the game has quit, time no longer passes.
     void Step();
@@ -57,6 +53,10 @@ public:
 
 private:
     void Start();
+    /// Ends the game and starts it again on the same profile. The wall clock goes on.
+    void Restart(Arguments& arguments);
+    /// Runs the lines of another script, whose path counts from the running one.
+    void Include(const std::string& path);
     /// Throws a `Failure` that names the script and the line.
     void RunLines(std::istream& script, const std::string& name);
     void FailOnLoggedError();

@@ -25,6 +25,8 @@ constexpr float kPageWidth = 400;
 constexpr float kPagePivot = 100;
 constexpr int kSlotCount = 5;
 constexpr int kAdFactor = 2;
+constexpr std::pair<const char*, const char*> kButtonFaces[] = {{"btn_Receive", "kit_button_leaf"},
+                                                                {"btn_AdReceive", "kit_button_lantern"}};
 
 struct SlottedGoods {
     int id;
@@ -153,7 +155,8 @@ void GiftPopup<Row>::GiftSetting() {
 
 template <class Row>
 void GiftPopup<Row>::buttonSetting(bool enabled) {
-    for (const std::string_view button : {"btn_Receive", "btn_AdReceive"}) {
+    for (const auto& [button, face] : kButtonFaces) {
+        SetButtonImg(button, enabled ? face : "kit_button_grey");
         BtnOnOff(button, enabled);
         FindControl(button)->Find("Eff")->SetActive(enabled);
     }
