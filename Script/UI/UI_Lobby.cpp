@@ -82,13 +82,18 @@ void UI_Lobby::ScrollBackground() {
     if (Picture* mainbg = GetUItexture("tex_bg")) mainbg->uvOffset = glm::fract(mainbg->uvOffset + kBgAniSpeed);
 }
 
+Node& UI_Lobby::Part(UI_LOBBY_PART part) const {
+    constexpr std::array kPaths{"Camera/Top", "Camera/Center", "Camera/Bottom"};
+    return NodeAt(kPaths.at(ToInt(part)));
+}
+
 void UI_Lobby::UIPartActive(POPUP_TYPE type, bool visible) {
     UIActive = visible;
     const bool isWhole = type == POPUP_TYPE::STAGE || type == POPUP_TYPE::ABILITY_RESULT;
-    if (isWhole) NodeAt("Camera/Top").SetActive(visible);
-    NodeAt("Camera/Center").SetActive(visible);
+    if (isWhole) Part(UI_LOBBY_PART::TOP).SetActive(visible);
+    Part(UI_LOBBY_PART::CENTER).SetActive(visible);
     UIObjectOnOff("btn_Google", visible && _curUIType == UI_LOBBY_PAGE_TYPE::STAGE);
-    if (type != POPUP_TYPE::STAMINA_BUY) NodeAt("Camera/Bottom").SetActive(visible);
+    if (type != POPUP_TYPE::STAMINA_BUY) Part(UI_LOBBY_PART::BOTTOM).SetActive(visible);
 }
 
 void UI_Lobby::SetIPhoneX_UI() {

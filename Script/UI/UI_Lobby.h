@@ -45,6 +45,7 @@ public:
 
 private:
     bool RegisterControls() override;
+    Node& Part(UI_LOBBY_PART part) const;
     void ScrollBackground();
     /// Keeps the bar and the menu clear of a tall screen's edges.
     void SetIPhoneX_UI();

@@ -125,7 +125,7 @@ void GiftPopup<Row>::ShowList() {
 }
 
 template <class Row>
-void GiftPopup<Row>::OnUpdate() {
+void GiftPopup<Row>::currNumSetting() {
     const auto num = static_cast<int>((scrollPanel->clipOffset.x + kPagePivot) / kPageWidth);
     if (std::exchange(CurNum, num) != num) GiftSetting();
 }

@@ -18,7 +18,7 @@ template <class Row>
 class GiftPopup : public UIPopupBase {
 public:
     bool OnEnter() override;
-    void OnUpdate() override;
+    void OnUpdate() override { currNumSetting(); }
     void OnBackKey() override;
 
     /// The video has been watched.
@@ -45,6 +45,8 @@ private:
     bool RegisterControls() override;
     UI_GiftData<Row>* Entry(int index);
     void ShowState(int index);
+    /// Follows the list to the gift in its middle.
+    void currNumSetting();
     void GiftSetting();
     void buttonSetting(bool enabled);
     void ReceiveGift(bool ad);
