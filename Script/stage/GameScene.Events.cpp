@@ -31,10 +31,14 @@ void BuyAtBlackMarket(const UI_BlackMarketData& offer, int price) {
 }  // namespace
 
 bool GameScene::OnEvent(SceneMsgID msg, const std::any& param1, const std::any& param2) {
+    CarryOut(msg, param1, param2);
+    return false;
+}
+
+void GameScene::CarryOut(SceneMsgID msg, const std::any& param1, const std::any& param2) {
     OnRunEvent(msg, param1, param2);
     OnChoiceEvent(msg, param1, param2);
     OnServiceEvent(msg, param1);
-    return false;
 }
 
 void GameScene::OnRunEvent(SceneMsgID msg, const std::any& param1, const std::any& param2) {

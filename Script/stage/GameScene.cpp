@@ -55,12 +55,16 @@ bool GameScene::OnLoad() {
 
 bool GameScene::OnEnter() {
     if (!Scene::OnEnter()) return false;
+    BeginRun();
+    return true;
+}
+
+void GameScene::BeginRun() {
     m_settled = false;
     InitGameAvata();
     SceneSetting();
     const ChapterTable* chapter = JTableHelper::GetChapterTable(WorldMgr::Instance().CurrentChapterId);
     if (chapter) SoundMgr::Instance().PlayBgm(chapter->m_nBGMSound);
-    return true;
 }
 
 void GameScene::OnUnLoad() {

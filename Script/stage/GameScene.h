@@ -81,6 +81,12 @@ public:
     static void SpawnMidTower(const SpawnInfo& info);
     static void SpawnNPC(const StageInfo& info, int worldID);
 
+protected:
+    /// Makes the avatar and sets the first stage up.
+    void BeginRun();
+    /// What a message does to the run, as against what it shows.
+    void CarryOut(SceneMsgID msg, const std::any& param1, const std::any& param2);
+
 private:
     void InitGameAvata();
     void CreateAvatar(int playerID);

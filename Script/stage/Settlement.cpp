@@ -57,6 +57,10 @@ void PayGoodsAndCards(CommonData& profile, const ChapterRewardInfo& won, UI_Game
         ++shown.dicVarurIdx[unitId];
     }
     profile.Grant(reward);
+
+    for (int grade = 0; grade < kVarurGradeCount; ++grade) {
+        if (won.curIngameGetPiece[grade] > 0) profile.redDotData.VARUR_PIECE.insert(ToInt(PieceOf(VARUR_GRADE{grade})));
+    }
 }
 
 void OpenNextChapter(CommonData& profile) {

@@ -120,7 +120,8 @@ float Skill_Active::BreathPower() const {
     const float interval = std::max(GetSkillAttribute_Float(SKILL_ATTRIBUTE::ATK_TIC_SEC), Time::kFixedStep);
     const float rampSeconds = std::trunc(GetSkillAttribute_Float(SKILL_ATTRIBUTE::ARRIVAL_SEC));
     const int ticksToFull = static_cast<int>(rampSeconds / interval);
-    const int ticks = static_cast<int>((Time::Now() - breathTime) / interval);
+    constexpr float kRounding = 0.001F;  // A tick that is due exactly now counts.
+    const int ticks = static_cast<int>((Time::Now() - breathTime + kRounding) / interval);
 
     if (ticks > ticksToFull) return static_cast<float>(most);
     if (ticks < 1) return static_cast<float>(least);
