@@ -35,6 +35,8 @@ foreach(script ${scripts})
 endforeach()
 
 if(NOT VARUR_SANITIZE)
+    add_test(NAME Play.window COMMAND ${PROJECT_SOURCE_DIR}/Tests/play/window.sh $<TARGET_FILE:varur>)
+
     varur_program(varur-bench Tools/bench)
     target_link_libraries(varur-bench PRIVATE varur-test-support benchmark::benchmark)
     add_dependencies(varur-bench assets)

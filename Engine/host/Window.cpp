@@ -19,9 +19,12 @@ glm::ivec2 SizeForDesktop() {
 
 /// With no display SDL falls back on a driver that shows nothing, which is of use only to one who asked for it.
 bool HasDisplay() {
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER");
+    // Looking for a display that nothing names makes the libraries print complaints of their own.
+    if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    return chosen || (driver != "offscreen" && driver != "dummy");
 }
 
 bool IsSoftwareRenderer() {

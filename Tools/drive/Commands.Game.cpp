@@ -35,6 +35,10 @@ std::vector<std::string> PopupNames() {
     return names;
 }
 
+void UntilQuit(Driver& driver, Arguments& arguments) {
+    driver.Until([&] { return driver.Host().GetRuntime().IsQuitRequested(); }, arguments, "the game to quit");
+}
+
 void State(Driver& driver, Arguments& /*arguments*/) {
     nlohmann::ordered_json state{{"scene", SceneName()}, {"popups", PopupNames()}};
     const bool inRun = SceneMgr::Instance().CurrentSceneID() == SceneID::GAME;
@@ -55,6 +59,7 @@ void ExpectPopups(Driver& /*driver*/, Arguments& arguments) {
 void AddGameCommands(Driver& driver) {
     driver.Add("until scene", UntilScene);
     driver.Add("until popup", UntilPopup);
+    driver.Add("until quit", UntilQuit);
     driver.Add("state", State);
     driver.Add("expect popups", ExpectPopups);
 }

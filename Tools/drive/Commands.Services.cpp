@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <fstream>
+
 #include "Services/Platform.h"
 #include "Tools/drive/Commands.h"
 
@@ -28,6 +30,11 @@ void SetStore(Driver& /*driver*/, Arguments& arguments) {
     Services::GetPlatform().store->SetString(key, arguments.Rest());
 }
 
+void SetRemote(Driver& driver, Arguments& arguments) {
+    const std::string file = driver.DataFolder() + "/remote.json";
+    if (!(std::ofstream(file) << arguments.Rest() << std::flush)) throw Failure("cannot write " + file);
+}
+
 Services::Outage ReadOutage(Arguments& arguments) {
     const std::string name = arguments.Word();
     const auto outage = Services::Outages::Named(name);
@@ -49,6 +56,7 @@ void AddServiceCommands(Driver& driver) {
     driver.Add("store", PrintStore);
     driver.Add("expect store", ExpectStore);
     driver.Add("set store", SetStore);
+    driver.Add("set remote", SetRemote);
     driver.Add("fail", Fail);
     driver.Add("mend", Mend);
 }

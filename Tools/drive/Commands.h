@@ -14,7 +14,7 @@ void AddLookCommands(Driver& driver);
 /// tap, drag, text, expect text, expect visible, expect hidden, until visible, lint
 void AddControlCommands(Driver& driver);
 
-/// until scene, until popup, state, expect popups
+/// until scene, until popup, until quit, state, expect popups
 void AddGameCommands(Driver& driver);
 
 /// autoplay

@@ -42,6 +42,7 @@ public:
     // For commands.
 
     Engine::HeadlessHost& Host() { return *m_host; }
+    const std::string& DataFolder() const { return m_options.dataFolder; }
     std::uint64_t Seed() const { return m_options.seed; }
     void Answer(std::string_view line);
     /// Runs one frame; fails when it logs an error. After the game has quit, time no longer passes.
