@@ -44,7 +44,7 @@ void AvoidanceSimulator::Step(LiveList<AvoidanceAgent>& agents, float seconds) {
     agents.ForEach([&](AvoidanceAgent& agent) {
         if (agent.IsActive()) Enlist(agent, seconds);
     });
-    m_nearest.reserve(m_members.size());
+    m_nearest.reserve(Steering::kMostNeighbours);
     m_neighbours.reserve(Steering::kMostNeighbours);
     m_grid.Build(m_positions, m_settings.range);
     for (int index = 0; index < std::ssize(m_members); ++index) Steer(index, seconds);
@@ -80,16 +80,19 @@ std::span<const Steering::Neighbour> AvoidanceSimulator::NeighboursOf(int index)
     const Vec2 position = m_positions[index];
     const Node* quarry = self.agent->m_quarry;
     m_nearest.clear();
+    float widestGap = m_settings.range;
     m_grid.ForEachNear(position, m_settings.range + self.radius + m_largestRadius, [&](int otherIndex) {
         const Member& other = m_members[otherIndex];
         const float gap = glm::distance(position, m_positions[otherIndex]) - self.radius - other.radius;
-        if (gap < m_settings.range && otherIndex != index && (self.mask & other.layer) && other.node != quarry) {
-            m_nearest.emplace_back(gap, otherIndex);
-        }
+        if (gap >= widestGap || otherIndex == index || !(self.mask & other.layer) || other.node == quarry) return;
+
+        // Keeps the nearest few, in order.
+        if (m_nearest.size() < Steering::kMostNeighbours) m_nearest.emplace_back();
+        auto place = m_nearest.end() - 1;
+        for (; place != m_nearest.begin() && place[-1].first > gap; --place) *place = place[-1];
+        *place = {gap, otherIndex};
+        if (m_nearest.size() == Steering::kMostNeighbours) widestGap = m_nearest.back().first;
     });
-    const auto last = m_nearest.begin() + std::min<std::ptrdiff_t>(std::ssize(m_nearest), Steering::kMostNeighbours);
-    std::partial_sort(m_nearest.begin(), last, m_nearest.end());
-    m_nearest.erase(last, m_nearest.end());
 
     m_neighbours.clear();
     for (const auto& [gap, otherIndex] : m_nearest) {

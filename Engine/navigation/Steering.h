@@ -11,7 +11,7 @@
 
 namespace Engine::Steering {
 
-inline constexpr int kMostNeighbours = 10;
+inline constexpr int kMostNeighbours = 8;
 
 /// Someone near the walker, as seen from it.
 struct Neighbour {
