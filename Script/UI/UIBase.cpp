@@ -7,6 +7,7 @@
 #include "Engine/ui/controls/TextInput.h"
 #include "Script/UI/ControlWalk.h"
 #include "Script/framework/resources/ResourceMgr.h"
+#include "Script/player/CommonData.h"
 #include "Script/framework/sound/SoundMgr.h"
 
 namespace VOzizevode {
@@ -176,6 +177,12 @@ void UIBase::OnTap(std::string_view controlName, std::function<void()> handler) 
         SoundMgr::Instance().PlaySFXUI(Sfx::Click);
         action();
     });
+}
+
+void UIBase::LowerOnTallScreen(std::string_view path) const {
+    if (!CommonData::Instance().GetIsIPhoneX()) return;
+    Node& node = NodeAt(path);
+    node.SetLocalPosition(node.LocalPosition() - kUp * kTallScreenShift);
 }
 
 Node& UIBase::NodeAt(std::string_view path) const {

@@ -24,6 +24,9 @@ namespace VOzizevode {
 /// nodes whose names hold "eff_". A name that is missing is logged as an error, and the operation does nothing.
 class UIBase : public Object {
 public:
+    /// How far the controls on a tall screen's edges move inwards.
+    static constexpr float kTallScreenShift = 50;
+
     /// The name under which its class is registered: "VOzizevode.UI.UI_Lobby".
     const std::string& UIID() const { return m_id; }
     /// The root of the loaded tree, or null.
@@ -79,6 +82,9 @@ protected:
     void OnClick(std::string_view controlName, std::function<void()> handler);
     /// The same for a button that first plays the click sound.
     void OnTap(std::string_view controlName, std::function<void()> handler);
+
+    /// On a tall screen, moves the node at that path down, clear of a camera's notch.
+    void LowerOnTallScreen(std::string_view path) const;
 
     /// A node of the tree by its path from the root. The template must have it: throws when it does not.
     Node& NodeAt(std::string_view path) const;

@@ -2,6 +2,7 @@
 
 #include "Engine/ui/Panel.h"
 #include "Script/UI/UIMgr.h"
+#include "Script/framework/scenes/SceneMgr.h"
 
 namespace VOzizevode {
 
@@ -29,6 +30,11 @@ bool UIPopupBase::OnEnter() {
 
 void UIPopupBase::ClosePopup() {
     UIMgr::Instance().RemovePopup(this);
+}
+
+void UIPopupBase::CloseAndSend(SceneMsgID msg, const std::any& param1, const std::any& param2) {
+    ClosePopup();
+    SceneMgr::Instance().SendSceneEvent(msg, param1, param2);
 }
 
 }  // namespace VOzizevode

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <any>
+
 #include "Script/UI/UIBase.h"
+#include "Script/framework/messages/SceneMsgID.h"
 
 namespace VOzizevode {
 
@@ -19,6 +22,9 @@ public:
 
 protected:
     explicit UIPopupBase(int depthStep = 0) : UIBase(depthStep) {}
+
+    /// Closes this popup, and then reports the player's choice to the scene.
+    void CloseAndSend(SceneMsgID msg, const std::any& param1 = {}, const std::any& param2 = {});
 };
 
 }  // namespace VOzizevode

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "Script/UI/GaugeSound.h"
 #include "Script/UI/UIBase.h"
 #include "Script/player/records/DamageInfo.h"
 #include "Script/player/records/DropRecords.h"
@@ -90,12 +91,10 @@ private:
 
     bool RegisterControls() override;
     void btn_Pause_onClick();
-    void SetIPhoneX_UI();
     LetterTween* BindBanner(std::string_view controlName, int textId);
     static Routine CoHideBanner(Ref<Node> banner);
 
     void BindDeck();
-    void btn_Varur_onClick(int slot);
     void ManaGaugeAni();
     void ShowCoolTime(int slot, float left, float full);
     Routine CoSetCoolTimeImgAmount(UI_SummonCoolTimeInfo _info);
@@ -125,7 +124,7 @@ private:
     int _curLevel = 1;
     Ref<ProgressBar> _expSlider;
     Ref<ParticleSystem> ExpEff;
-    int m_gaugeSound = 0;  ///< The key of the gauge's loop while it plays.
+    GaugeSound m_gaugeSound;
     std::array<Ref<Node>, kRewardCounters> DropResultObj;
     Ref<TableLayout> ChapterResuiltTable;
 

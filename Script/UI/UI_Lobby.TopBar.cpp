@@ -60,16 +60,13 @@ Node& UI_Lobby::GaugeOf(std::string_view counter) const {
 
 void UI_Lobby::TopInfoSetting() {
     const UserInfo& user = *CommonData::Instance().gameUserInfo;
-    const auto* level = JTableHelper::GetAccountLevelTable(AccountLevelId(user.USER_LEVEL));
-    if (!level) return;
-    const auto* below = JTableHelper::GetAccountLevelTable(AccountLevelId(user.USER_LEVEL - 1));
-    const int startExp = user.USER_LEVEL > 1 && below ? below->m_nNeedAccountExp : 0;
+    if (!JTableHelper::GetAccountLevelTable(AccountLevelId(user.USER_LEVEL))) return;
     const auto fill = [this](std::string_view counter, float value) {
         GaugeOf(counter).GetComponent<ProgressBar>()->SetValue(value);
     };
 
     SetLabelTxt("txt_Level", std::to_string(user.USER_LEVEL));
-    fill("btn_Level", Share(user.USER_EXP - startExp, level->m_nNeedAccountExp - startExp));
+    fill("btn_Level", user.LevelShare());
     fill("btn_Stamina", Share(user.USER_STAMINA, user.USER_MAX_STAMINA));
     SetLabelTxt("txt_Stamina", fmt::format("{}/{}", user.USER_STAMINA, user.USER_MAX_STAMINA));
     SetLabelTxt("txt_Gold", std::to_string(user.USER_GOLD));

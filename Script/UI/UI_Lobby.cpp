@@ -20,7 +20,6 @@ constexpr int kCancelText = 900000397;
 
 /// In tiles for each frame.
 constexpr float kBgAniSpeed = 0.001F;
-constexpr float kTallScreenShift = 50;
 
 void Lift(Node& node, float by) {
     node.SetLocalPosition(node.LocalPosition() + Vec3(0, by, 0));

@@ -1,5 +1,10 @@
 #include "Script/player/UserInfo.h"
 
+#include <algorithm>
+
+#include "Script/tables/JTableHelper.h"
+#include "Script/tables/rows/AccountTables.h"
+
 namespace VOzizevode {
 namespace {
 
@@ -8,6 +13,17 @@ bool IsSlot(int deckIndex, int slotIndex) {
 }
 
 }  // namespace
+
+float UserInfo::LevelShare() const {
+    const auto totalAfter = [](int level) {
+        const AccountLevelTable* row = JTableHelper::GetAccountLevelTable(AccountLevelId(level));
+        return row ? row->m_nNeedAccountExp : 0;
+    };
+    const int start = totalAfter(USER_LEVEL - 1);
+    const int length = totalAfter(USER_LEVEL) - start;
+    if (length <= 0) return 1;
+    return static_cast<float>(std::clamp(USER_EXP - start, 0, length)) / static_cast<float>(length);
+}
 
 int* UserInfo::Balance(WealthType type) {
     switch (type) {

@@ -24,6 +24,9 @@ public:
     /// The caller checks the balance first.
     void ConsumeVarurPieceCount(VARUR_GRADE grade, int count) { user_varur_piece.at(ToInt(grade)) -= count; }
 
+    /// How far the account is through its level, from 0 to 1.
+    float LevelShare() const;
+
     /// Where an amount of these goods is kept; null for cards, which are not kept as goods.
     int* Balance(WealthType type);
 

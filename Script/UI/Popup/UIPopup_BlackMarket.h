@@ -17,7 +17,6 @@ public:
 private:
     bool RegisterControls() override;
     void btn_Yes_onClick();
-    void btn_No_onClick();
     void ShowOffer(int nameText, int priceRuby, int priceCoin);
 
     UI_BlackMarketData data;

@@ -14,8 +14,6 @@ public:
 
 private:
     bool RegisterControls() override;
-    void btn_Sleep_onClick();
-    void btn_RepairNexus_onClick();
     void btn_VarurUpgrade_onClick();
 
     int EventID = 0;  ///< CampFireTable id.

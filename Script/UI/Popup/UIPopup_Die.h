@@ -19,18 +19,18 @@ public:
     void Success();
 
 private:
+    static constexpr int kSeconds = 5;
+
     bool RegisterControls() override;
     void ButtonSetting();
     void Timer();
-    void btn_RevivalAd_onClick();
     void btn_RevivalKey_onClick();
     void btn_RevivalRuby_onClick();
-    void btn_Close_onClick();
     void PayAndRevive(int& balance, int price);
-    void GiveUp();
+    void btn_Close_onClick();
 
     float _timer = 0;  ///< Towards the next step.
-    int _Count = 5;
+    int _Count = kSeconds;
 };
 
 }  // namespace VOzizevode

@@ -17,7 +17,6 @@ public:
 private:
     bool RegisterControls() override;
     void btn_Yes_onClick();
-    void btn_No_onClick();
     void ShowNoOffer();
 
     int skill_id = 0;       ///< SkillListTable id.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Script/UI/GaugeSound.h"
 #include "Script/UI/UIPopupBase.h"
 #include "Script/player/records/RunScreenRecords.h"
 
@@ -18,7 +19,7 @@ public:
     UIPopup_GameEnd() : UIPopupBase(8) {}
 
     bool OnEnter() override;
-    void OnLeave() override;
+    void OnLeave() override { m_gaugeSound.Stop(); }
     void DataSetting(const UI_GameResultPopupData& result);
     /// Reports each fifth level among the last `UpCount` up to `CurLevel`.
     static void ReportAchievement(int CurLevel, int UpCount);
@@ -26,7 +27,6 @@ public:
 private:
     bool RegisterControls() override;
     void btn_Exit_onClick();
-    void btn_Close_onClick();
 
     void ShowChapter();
     void PopupDataSetting();
@@ -44,7 +44,7 @@ private:
     Ref<Node> grid;
     std::vector<Ref<Node>> lstListItem;
     Ref<Node> LevelUp;     ///< The panel with the gifts.
-    int m_gaugeSound = 0;  ///< The key of the bar's loop while it plays.
+    GaugeSound m_gaugeSound;
 };
 
 }  // namespace VOzizevode

@@ -24,7 +24,6 @@ protected:
 
 private:
     void BuyPush(WealthType currency, int NeedCost);
-    void btn_One_onClick();
     void btn_Two_onClick();
     void BuyForRubies(const ShopTable& pack);
 

@@ -43,7 +43,6 @@ protected:
 
 private:
     void btn_SelectButton_onClick(int reel);
-    void btn_Retry_onClick();
     Routine SlotAnimation();
     void ShowReel(int index, const Reel& reel);
     Node& ReelFrame(int reel) const;

@@ -1,0 +1,78 @@
+#include "Script/UI/Popup/UIPopup_FallenAngel.h"
+
+#include "Engine/core/Random.h"
+#include "Script/UI/Popup/run/AbilityFace.h"
+#include "Script/player/LocalText.h"
+#include "Script/tables/rows/EventTables.h"
+
+namespace VOzizevode {
+namespace {
+
+constexpr std::pair<const char*, int> kTexts[] = {{"txt_Title", 900000177},
+                                                  {"txt_Yes", 900000024},
+                                                  {"txt_No", 900000251},
+                                                  {"txt_Speech", 900002020}};
+constexpr int kNoOfferText = 900002021;
+constexpr int kWalkOnText = 900002022;
+
+constexpr int kPartsInPercent = kRateScale / 100;
+
+/// A SkillListTable id, or 0 when the angel has nothing to give.
+int DrawAbility(const FallenAngleTable& bargain) {
+    const AngleTable* odds = JTableHelper::GetAngleTable(bargain.m_nAngleIdx);
+    if (!odds) return 0;
+    const int band = Random().Range(1, kRateScale + 1) - odds->m_nLevelUpVarurRate;
+    if (band <= 0 || band > odds->m_nAbilityGroupRate) return 0;
+    const AbilityGroupTable* group = JTableHelper::GetAbilityGroupTable(odds->m_nAbilityGroupIdx);
+    if (!group) return 0;
+
+    int roll = Random().Range(0, kRateScale + 1);
+    for (std::size_t entry = 0; entry < group->m_nCharacterGrowIdx.size(); ++entry) {
+        if (group->m_nCharacterGrowIdx[entry] == 0) continue;
+        roll -= group->m_nCharacterGrowRate[entry];
+        if (roll <= 0) return group->m_nCharacterGrowIdx[entry];
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool UIPopup_FallenAngel::OnEnter() {
+    UIPopupBase::OnEnter();
+    for (const auto& [label, text] : kTexts) SetLabelTxt(label, LocalText(text));
+    LowerOnTallScreen("Top/Panel/Title");
+    return true;
+}
+
+bool UIPopup_FallenAngel::RegisterControls() {
+    OnTap("btn_Yes", [this] { btn_Yes_onClick(); });
+    OnTap("btn_No", [this] { CloseAndSend(SceneMsgID::INGAME_STAGE_SELECT_POPUP_OPEN); });
+    return true;
+}
+
+void UIPopup_FallenAngel::DataSetting(int eventId) {
+    const FallenAngleTable* bargain = JTableHelper::GetFallenAngleTable(eventId);
+    const int ability = bargain ? DrawAbility(*bargain) : 0;
+    const CharacterGrowTable* face = ability != 0 ? AbilityFace(ability) : nullptr;
+    if (!face) return ShowNoOffer();
+
+    skill_id = ability;
+    reduce_hp_per = bargain->m_nMaxHPReducePer;
+    SetLabelTxt("txt_Status", fmt::format("MAX HP -{}", reduce_hp_per / kPartsInPercent));
+    SetLabelTxt("txt_Info", LocalText(JTableHelper::GetSkillListTable(ability)->m_nLocalTableIndex));
+    SetSpriteImg("img_icon_Ability", face->m_szIconName);
+    SetLabelTxt("txt_Ability_Name", LocalText(face->m_nLocalTableIndex));
+}
+
+void UIPopup_FallenAngel::ShowNoOffer() {
+    SetLabelTxt("txt_Speech", LocalText(kNoOfferText));
+    SetLabelTxt("txt_No", LocalText(kWalkOnText));
+    NodeAt("Center/Panel/Offer").SetActive(false);
+    UIObjectOnOff("btn_Yes", false);
+}
+
+void UIPopup_FallenAngel::btn_Yes_onClick() {
+    CloseAndSend(SceneMsgID::INGAME_OPEN_FALLENANGEL_SKILL_SELECT, skill_id, reduce_hp_per);
+}
+
+}  // namespace VOzizevode
