@@ -6,7 +6,7 @@
 namespace VOzizevode {
 
 /// A popup that asks a price of the player. It shows their balances at the top, and when one falls short it offers the
-/// shop's pack that covers the rest. Its template uses "Prefabs/UI/ETC/PackOffer".
+/// shop's pack that covers the rest. Its template uses "Prefabs/UI/Run/PackOffer".
 class PackOfferPopup : public UIPopupBase {
 public:
     bool OnEnter() override;

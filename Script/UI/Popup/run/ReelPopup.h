@@ -12,7 +12,7 @@ class Panel;
 namespace VOzizevode {
 
 /// Three reels that spin and stop from left to right, after which the player takes what one of them shows, or watches
-/// an advertisement for another spin. One popup serves one spin. Its template uses "Prefabs/UI/ETC/Reels".
+/// an advertisement for another spin. One popup serves one spin. Its template uses "Prefabs/UI/Run/Reels".
 class ReelPopup : public UIPopupBase {
 public:
     static constexpr int kReels = 3;
