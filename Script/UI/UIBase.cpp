@@ -7,8 +7,8 @@
 #include "Engine/ui/controls/TextInput.h"
 #include "Script/UI/ControlWalk.h"
 #include "Script/framework/resources/ResourceMgr.h"
-#include "Script/player/CommonData.h"
 #include "Script/framework/sound/SoundMgr.h"
+#include "Script/player/CommonData.h"
 
 namespace VOzizevode {
 namespace {

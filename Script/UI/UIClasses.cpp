@@ -2,18 +2,29 @@
 
 #include "Engine/core/ClassRegistry.h"
 #include "Engine/scene/ComponentTypes.h"
+#include "Script/UI/Popup/UIPopup_BlackMarket.h"
+#include "Script/UI/Popup/UIPopup_Campfire.h"
 #include "Script/UI/Popup/UIPopup_Chapter.h"
+#include "Script/UI/Popup/UIPopup_Die.h"
 #include "Script/UI/Popup/UIPopup_DirectionGift.h"
+#include "Script/UI/Popup/UIPopup_DwarfShop.h"
 #include "Script/UI/Popup/UIPopup_Empty.h"
+#include "Script/UI/Popup/UIPopup_FallenAngel.h"
+#include "Script/UI/Popup/UIPopup_GameEnd.h"
 #include "Script/UI/Popup/UIPopup_Language.h"
 #include "Script/UI/Popup/UIPopup_LevelGift.h"
+#include "Script/UI/Popup/UIPopup_LevelUp.h"
 #include "Script/UI/Popup/UIPopup_NewChapter.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
+#include "Script/UI/Popup/UIPopup_StageSelect.h"
 #include "Script/UI/Popup/UIPopup_StaminaBuy.h"
+#include "Script/UI/Popup/UIPopup_Timer.h"
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
 #include "Script/UI/Popup/UIPopup_VarurChangeUtil.h"
+#include "Script/UI/Popup/UIPopup_VarurLevelUp.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_CI.h"
+#include "Script/UI/UI_InGame.h"
 #include "Script/UI/UI_Intro.h"
 #include "Script/UI/UI_Loading.h"
 #include "Script/UI/UI_Lobby.h"
@@ -45,6 +56,17 @@ void RegisterUIClasses() {
     Add<UIPopup_VarurChangeUtil>("UIPopup_VarurChangeUtil");
 
     // A run.
+    Add<UI_InGame>("UI_InGame");
+    Add<UIPopup_VarurLevelUp>("UIPopup_VarurLevelUp");
+    Add<UIPopup_DwarfShop>("UIPopup_DwarfShop");
+    Add<UIPopup_Timer>("UIPopup_Timer");
+    Add<UIPopup_StageSelect>("UIPopup_StageSelect");
+    Add<UIPopup_Campfire>("UIPopup_Campfire");
+    Add<UIPopup_FallenAngel>("UIPopup_FallenAngel");
+    Add<UIPopup_BlackMarket>("UIPopup_BlackMarket");
+    Add<UIPopup_Die>("UIPopup_Die");
+    Add<UIPopup_GameEnd>("UIPopup_GameEnd");
+    Add<UIPopup_LevelUp>("UIPopup_LevelUp");
     components.Register<UIJoystick>("joystick");
 
     // The lobby's frame, stage page and options.

@@ -36,7 +36,9 @@ bool GameScene::OnEvent(SceneMsgID msg, const std::any& param1, const std::any& 
 }
 
 void GameScene::CarryOut(SceneMsgID msg, const std::any& param1, const std::any& param2) {
+    OnHudEvent(msg, param1, param2);
     OnRunEvent(msg, param1, param2);
+    OnPopupEvent(msg, param1, param2);
     OnChoiceEvent(msg, param1, param2);
     OnServiceEvent(msg, param1);
 }

@@ -7,10 +7,8 @@
 namespace VOzizevode {
 namespace {
 
-constexpr std::pair<const char*, int> kTexts[] = {{"txt_Title", 900000252},
-                                                  {"txt_No", 900000251},
-                                                  {"txt_Yes", 900000378},
-                                                  {"txt_Speech", 900002030}};
+constexpr std::pair<const char*, int> kTexts[] = {
+    {"txt_Title", 900000252}, {"txt_No", 900000251}, {"txt_Yes", 900000378}, {"txt_Speech", 900002030}};
 
 }  // namespace
 
@@ -45,6 +43,7 @@ void UIPopup_BlackMarket::DataSetting(const UI_BlackMarketData& offer) {
 void UIPopup_BlackMarket::ShowOffer(int nameText, int priceRuby, int priceCoin) {
     Cost = data.IsRuby ? priceRuby : priceCoin;
     SetLabelTxt("txt_Name", LocalText(nameText));
+    SetLabelTxt("txt_Count", data.Count > 1 ? fmt::format("x{}", data.Count) : "");
     SetSpriteImg("img_CostIcon", data.IsRuby ? "Ruby_Icon" : "Coin_Icon");
     SetLabelTxt("txt_Cost", fmt::format("x{}", Cost));
 }

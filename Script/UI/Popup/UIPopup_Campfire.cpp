@@ -7,11 +7,10 @@
 namespace VOzizevode {
 namespace {
 
-constexpr std::pair<const char*, int> kTexts[] = {
-    {"txt_Title", 900000175},        {"txt_Info", 900000384},
-    {"txt_Sleep", 900000385},        {"txt_SleepInfo", 900000386},
-    {"txt_RepairNexus", 900000387},  {"txt_RepairNexuspInfo", 900000388},
-    {"txt_VarurUpgrade", 900000236}, {"txt_VarurUpgradeInfo", 900002010}};
+constexpr std::pair<const char*, int> kTexts[] = {{"txt_Title", 900000175},        {"txt_Info", 900000384},
+                                                  {"txt_Sleep", 900000385},        {"txt_SleepInfo", 900000386},
+                                                  {"txt_RepairNexus", 900000387},  {"txt_RepairNexuspInfo", 900000388},
+                                                  {"txt_VarurUpgrade", 900000236}, {"txt_VarurUpgradeInfo", 900002010}};
 
 }  // namespace
 

@@ -15,10 +15,8 @@
 namespace VOzizevode {
 namespace {
 
-constexpr std::pair<const char*, int> kTexts[] = {{"txt_Title", 900002040},
-                                                  {"txt_Question", 900002041},
-                                                  {"txt_RevivalAd", 900002042},
-                                                  {"txt_Close", 900002043}};
+constexpr std::pair<const char*, int> kTexts[] = {
+    {"txt_Title", 900002040}, {"txt_Question", 900002041}, {"txt_RevivalAd", 900002042}, {"txt_Close", 900002043}};
 
 }  // namespace
 

@@ -8,10 +8,8 @@
 namespace VOzizevode {
 namespace {
 
-constexpr std::pair<const char*, int> kTexts[] = {{"txt_Title", 900000177},
-                                                  {"txt_Yes", 900000024},
-                                                  {"txt_No", 900000251},
-                                                  {"txt_Speech", 900002020}};
+constexpr std::pair<const char*, int> kTexts[] = {
+    {"txt_Title", 900000177}, {"txt_Yes", 900000024}, {"txt_No", 900000251}, {"txt_Speech", 900002020}};
 constexpr int kNoOfferText = 900002021;
 constexpr int kWalkOnText = 900002022;
 

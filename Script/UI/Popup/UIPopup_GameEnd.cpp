@@ -22,9 +22,10 @@
 namespace VOzizevode {
 namespace {
 
-constexpr std::pair<const char*, int> kTexts[] = {
-    {"txt_Title", 900000389},        {"txt_StageTitle", 900000390}, {"txt_GiftTitle", 900000257}, {"txt_Exit", 900000070},
-    {"txt_LevelUPTitle", 900000258}, {"txt_LevelEff", 900000258},   {"txt_Best", 900002050},      {"txt_Close", 900000396}};
+constexpr std::pair<const char*, int> kTexts[] = {{"txt_Title", 900000389},        {"txt_StageTitle", 900000390},
+                                                  {"txt_GiftTitle", 900000257},    {"txt_Exit", 900000070},
+                                                  {"txt_LevelUPTitle", 900000258}, {"txt_LevelEff", 900000258},
+                                                  {"txt_Best", 900002050},         {"txt_Close", 900000396}};
 
 constexpr float kRest = 0.5F;
 constexpr float kItemInterval = 0.25F;
@@ -37,7 +38,8 @@ int AccountLevel() {
     return CommonData::Instance().gameUserInfo->USER_LEVEL;
 }
 
-void FillItem(const Node& item, std::string_view iconControl, std::string_view icon, int grade, int nameText, int count) {
+void FillItem(const Node& item, std::string_view iconControl, std::string_view icon, int grade, int nameText,
+              int count) {
     Node& picture = *item.Find(iconControl);
     picture.SetActive(true);
     picture.GetComponent<Sprite>()->SetSpriteName(icon);
@@ -177,7 +179,8 @@ void UIPopup_GameEnd::LevelUPPushOn() {
 void UIPopup_GameEnd::ReportAchievement(int CurLevel, int UpCount) {
     for (int level = CurLevel - UpCount + 1; level <= CurLevel; ++level) {
         if (level % kLevelsPerAchievement != 0) continue;
-        SceneMgr::Instance().SendSceneEvent(SceneMsgID::REPORT_ACHIEVEMENT, fmt::format("achievementReachLevel{}", level));
+        SceneMgr::Instance().SendSceneEvent(SceneMsgID::REPORT_ACHIEVEMENT,
+                                            fmt::format("achievementReachLevel{}", level));
     }
 }
 

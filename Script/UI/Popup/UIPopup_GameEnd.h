@@ -43,7 +43,7 @@ private:
     Ref<ParticleSystem> levelupEff;
     Ref<Node> grid;
     std::vector<Ref<Node>> lstListItem;
-    Ref<Node> LevelUp;     ///< The panel with the gifts.
+    Ref<Node> LevelUp;  ///< The panel with the gifts.
     GaugeSound m_gaugeSound;
 };
 

@@ -51,7 +51,8 @@ void UI_InGame::StartInfoSetting() {
     for (int slot = 0; slot < kSlots; ++slot) {
         const auto control = [slot](std::string_view stem) { return fmt::format("{}{}", stem, slot); };
         const UnitData* varur = InGameMgr::Instance().GetDeckData_Index(slot);
-        const UnitBaseTable* row = varur && varur->unitId != 0 ? JTableHelper::GetUnitBaseTable(varur->unitId) : nullptr;
+        const UnitBaseTable* row =
+            varur && varur->unitId != 0 ? JTableHelper::GetUnitBaseTable(varur->unitId) : nullptr;
         UIObjectOnOff(control("btn_Varur"), row != nullptr);
         if (!row) continue;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Script/UI/UI_InGame.h"
 #include "Engine/render/Camera.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/Panel.h"
@@ -11,6 +10,7 @@
 #include "Engine/ui/controls/ProgressBar.h"
 #include "Engine/ui/tween/Tweens.h"
 #include "Script/UI/SignalColors.h"
+#include "Script/UI/UI_InGame.h"
 #include "Script/framework/camera/CameraMgr.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
@@ -170,7 +170,8 @@ void UI_InGame::RemoveShieldHPInfoUI(int ID) {
 
 void UI_InGame::ShowAvatarHealth(const Unit* unit, bool show) {
     if (!unit || !unit->IsAvatar()) return;
-    if (const auto bar = _dicHPInfo.find(unit->ID()); bar != _dicHPInfo.end()) bar->second.HP->GetNode().SetActive(show);
+    if (const auto bar = _dicHPInfo.find(unit->ID()); bar != _dicHPInfo.end())
+        bar->second.HP->GetNode().SetActive(show);
 }
 
 void UI_InGame::AddDamgeUI(const Unit* _unit, const DamageInfo& _damage) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "Script/UI/UI_InGame.h"
 #include "Engine/particles/ParticleSystem.h"
 #include "Engine/ui/controls/ProgressBar.h"
 #include "Engine/ui/layout/TableLayout.h"
+#include "Script/UI/UI_InGame.h"
 #include "Script/framework/sound/SoundIds.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/stage/InGameMgr.h"

@@ -54,7 +54,8 @@ bool UI_InGame::OnEnter() {
     BindOverlays();
     BindDeck();
     BindRewards();
-    for (const char* top : {"Camera/TopLeft/Panel", "Camera/Top/Panel", "Camera/TopRight/Panel"}) LowerOnTallScreen(top);
+    for (const char* top : {"Camera/TopLeft/Panel", "Camera/Top/Panel", "Camera/TopRight/Panel"})
+        LowerOnTallScreen(top);
     return true;
 }
 
