@@ -31,14 +31,14 @@ void BuyAtBlackMarket(const UI_BlackMarketData& offer, int price) {
 }  // namespace
 
 bool GameScene::OnEvent(SceneMsgID msg, const std::any& param1, const std::any& param2) {
+    OnHudEvent(msg, param1, param2);
+    OnPopupEvent(msg, param1, param2);
     CarryOut(msg, param1, param2);
     return false;
 }
 
 void GameScene::CarryOut(SceneMsgID msg, const std::any& param1, const std::any& param2) {
-    OnHudEvent(msg, param1, param2);
     OnRunEvent(msg, param1, param2);
-    OnPopupEvent(msg, param1, param2);
     OnChoiceEvent(msg, param1, param2);
     OnServiceEvent(msg, param1);
 }
