@@ -24,10 +24,9 @@ int NeedExp(int level) {
 
 /// How far the account is through its level, from 0 to 1.
 float LevelGauge(const UserInfo& user, std::string_view caption) {
-    const int start = NeedExp(user.USER_LEVEL - 1);
-    const int length = NeedExp(user.USER_LEVEL) - start;
-    Log::Info("{} LEVEL : {}, EXP : {}, MAXEXP : {}", caption, user.USER_LEVEL, user.USER_EXP - start, length);
-    return length > 0 ? Clamp01(static_cast<float>(user.USER_EXP - start) / static_cast<float>(length)) : 1;
+    Log::Info("{} LEVEL : {}, EXP : {}, MAXEXP : {}", caption, user.USER_LEVEL, user.USER_EXP,
+              NeedExp(user.USER_LEVEL));
+    return user.LevelShare();
 }
 
 void PayExperience(CommonData& profile, int runExp, UI_GameResultPopupData& shown) {
