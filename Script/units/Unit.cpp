@@ -69,6 +69,7 @@ bool Unit::ChangeProc(int Charidx, const UnitInfo& info) {
     if (!BuildBody(*row, path)) {
         DestroyProcBase();
         m_GlobalActionID = ACTION_NONE;
+        if (hadBody) PlayerMgr::Instance().RemoveStar(ID(), 0);
         return false;
     }
     if (hadBody) {

@@ -315,7 +315,7 @@ private:
     };
 
     /// Takes on the stats, and the body of a UnitBaseTable row where the old one stood, and starts idling. When the
-    /// row or its template is missing it logs that and changes nothing.
+    /// row or its template is missing it logs that and changes nothing; a Star whose new body is unusable leaves.
     bool ChangeProc(int Charidx, const UnitInfo& info);
     bool BuildBody(const UnitBaseTable& row, std::string_view resPath);
     void DestroyProcBase();

@@ -4,7 +4,7 @@
 #include "Script/units/kinds/Npc.h"
 #include "Script/units/kinds/Star_Boss.h"
 #include "Script/units/states/StateMachine.h"
-#include "Tests/Script/units/UnitTest.h"
+#include "Tests/Script/units/UnitsTest.h"
 
 namespace VOzizevode {
 namespace {
@@ -45,7 +45,7 @@ TEST(States, AChangeFromInsideAnotherRunsToItsEndFirstAndNoStateIsLeftTwice) {
     EXPECT_EQ(diary.machine.GetGlobalState(), &d);
 }
 
-using StarAI = UnitTest;
+using StarAI = UnitsTest;
 
 TEST_F(StarAI, WalksRoundAnObstacleIntoRangeAndAttacksAtItsPace) {
     Build(R"({"layer": "Obstacle", "at": [0, 1, 0], "boxCollider": {"size": [3, 2, 1]}})");
@@ -168,7 +168,7 @@ TEST_F(StarAI, ABreathEndsWithTheTargetThatItBeganWith) {
     EXPECT_TRUE(dragon.IsIdle());
 }
 
-struct BossAI : UnitTest {
+struct BossAI : UnitsTest {
     BossAI() {
         Base(kBoss).m_nDeckIdx = GiveRow(DeckTable{.m_nindex = 1, .m_nUnitIdx = {kOther}}).m_nindex;
         Stats().m_nSummonCost = 2;
@@ -214,7 +214,7 @@ TEST_F(BossAI, CastsBeforeItAttacksAndThenWaitsOutTheSkillsDelay) {
     EXPECT_NEAR(secondsUntil(ACTION_SKILL_PROVOKE), 1, 0.05F);
 }
 
-using TheAvatar = UnitTest;
+using TheAvatar = UnitsTest;
 
 TEST_F(TheAvatar, WalksWithTheStickAndAttacksOnlyWhenItStands) {
     Stats(kAvatarUnitId).m_fMoveSpeed = 1;

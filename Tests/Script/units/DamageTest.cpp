@@ -2,14 +2,14 @@
 #include "Engine/scene/Layer.h"
 #include "Script/combat/skills/Skill.h"
 #include "Script/units/kinds/Star.h"
-#include "Tests/Script/units/UnitTest.h"
+#include "Tests/Script/units/UnitsTest.h"
 
 namespace VOzizevode {
 namespace {
 
 using enum ActionID;
 using enum SceneMsgID;
-using Damage = UnitTest;
+using Damage = UnitsTest;
 
 TEST_F(Damage, FollowsTheFormula) {
     struct Case {
@@ -105,7 +105,7 @@ TEST_F(Damage, ASecondKnockBackReplacesTheFirst) {
     EXPECT_EQ(nexus.GetPosition(), Vec3(3, 0, 3));
 }
 
-using Death = UnitTest;
+using Death = UnitsTest;
 
 TEST_F(Death, AUnitPlaysItsClipLeavesTheRosterAndIsDestroyed) {
     const Ref<Unit> unit = &Enemy(kZero);
@@ -209,7 +209,7 @@ TEST_F(Death, AUnitWithoutRowOrBodyNeverEntersTheField) {
     }
 }
 
-using Transformation = UnitTest;
+using Transformation = UnitsTest;
 
 TEST_F(Transformation, ACurseSwapsBodyAndStatsUntilItEnds) {
     GiveSkill(SKILL_TYPE::SKILL_TARGET_TRANSFORM).m_nUnitBaseIdx = kFlyer;
@@ -233,6 +233,11 @@ TEST_F(Transformation, ACurseSwapsBodyAndStatsUntilItEnds) {
     Tell(unit, Msg_Type::UNIT_SKILL_TRANSFORM, curse);
     EXPECT_TRUE(unit.IsValid() && !unit.IsTransformed());
     EXPECT_TRUE(log.TakeError("Proc Init fail") && log.TakeError("CreateProc fail"));
+
+    AddTemplate("Prefabs/Varur/Nowhere", "{}");
+    Tell(unit, Msg_Type::UNIT_SKILL_TRANSFORM, curse);
+    EXPECT_TRUE(unit.IsLeaving());
+    EXPECT_TRUE(log.TakeError("CharacterController is null") && log.TakeError("ConfirmComponents fail"));
 }
 
 }  // namespace

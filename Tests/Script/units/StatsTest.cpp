@@ -1,6 +1,6 @@
 #include "Script/combat/skills/Skill_Attribute.h"
 #include "Script/stage/WorldMgr.h"
-#include "Tests/Script/units/UnitTest.h"
+#include "Tests/Script/units/UnitsTest.h"
 
 namespace VOzizevode {
 namespace {
@@ -36,7 +36,7 @@ TEST(StatShares, WholeNumbersAreTruncatedShareByShare) {
     EXPECT_EQ(status.GetStat_Int(Layer::SKILL, DEF, 1), -1);
 }
 
-using UnitStats = UnitTest;
+using UnitStats = UnitsTest;
 
 TEST_F(UnitStats, AnEnemyGrowsWithItsFloorAndGrade) {
     ChapterTable& chapter = Edit<ChapterTable>(kChapter);

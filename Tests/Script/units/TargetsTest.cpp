@@ -1,10 +1,10 @@
 #include "Script/units/kinds/Nexus.h"
-#include "Tests/Script/units/UnitTest.h"
+#include "Tests/Script/units/UnitsTest.h"
 
 namespace VOzizevode {
 namespace {
 
-using Targets = UnitTest;
+using Targets = UnitsTest;
 
 TEST_F(Targets, RangesRunFromEdgeToEdgeAndTiesHaveTheirOrder) {
     Unit& seeker = Friend(kZero);

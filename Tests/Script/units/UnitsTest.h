@@ -6,13 +6,13 @@
 namespace VOzizevode {
 
 /// A running battle with the avatar in its corner, in which the units' attack clip lands its blow.
-class UnitTest : public Testing::BattleTest {
+class UnitsTest : public Testing::BattleTest {
 protected:
     static constexpr int kAttackClip = 3;
     static constexpr int kSkill = 50;
     static constexpr int kOther = 9;
 
-    UnitTest() {
+    UnitsTest() {
         Edit<AnimationTable>(kAttackClip).m_szTextEventKey[0] = "Attack";
         Edit<AnimationTable>(kAttackClip).m_fEventKeyTime[0] = 0.2F;
         GiveUnit(kOther);
