@@ -8,7 +8,6 @@
 #include "Script/lobby/GoodsEff.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
-#include "Script/tables/rows/AccountTables.h"
 
 namespace VOzizevode {
 namespace {
@@ -37,10 +36,6 @@ constexpr Dot kDots[] = {
     {"img_ExchangeTabDot", &RedDotData::VARUR_EXCHANGE, Main::VARUR, Sub::VARUR_PIECE},
 };
 
-float Share(int part, int whole) {
-    return static_cast<float>(part) / static_cast<float>(whole);
-}
-
 }  // namespace
 
 void UI_Lobby::RegisterTopBarControls() {
@@ -67,7 +62,7 @@ void UI_Lobby::TopInfoSetting() {
 
     SetLabelTxt("txt_Level", std::to_string(user.USER_LEVEL));
     fill("btn_Level", user.LevelShare());
-    fill("btn_Stamina", Share(user.USER_STAMINA, user.USER_MAX_STAMINA));
+    fill("btn_Stamina", static_cast<float>(user.USER_STAMINA) / static_cast<float>(user.USER_MAX_STAMINA));
     SetLabelTxt("txt_Stamina", fmt::format("{}/{}", user.USER_STAMINA, user.USER_MAX_STAMINA));
     SetLabelTxt("txt_Gold", std::to_string(user.USER_GOLD));
     SetLabelTxt("txt_Dia", std::to_string(user.USER_DIA));

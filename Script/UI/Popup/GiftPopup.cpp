@@ -4,13 +4,13 @@
 #include "Engine/ui/Panel.h"
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/layout/GridLayout.h"
+#include "Script/UI/GiftSlots.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/LocalText.h"
 #include "Script/tables/rows/AccountTables.h"
-#include "Script/tables/rows/ShopTables.h"
 
 namespace VOzizevode {
 namespace {
@@ -23,32 +23,13 @@ constexpr int kReadyText = 900003004;
 constexpr float kPageWidth = 400;
 /// A gift counts as shown once it is this near to the middle, coming from the right.
 constexpr float kPagePivot = 100;
-constexpr int kSlotCount = 5;
 constexpr int kAdFactor = 2;
 constexpr std::pair<const char*, const char*> kButtonFaces[] = {{"btn_Receive", "kit_button_leaf"},
                                                                 {"btn_AdReceive", "kit_button_lantern"}};
 
-struct SlottedGoods {
-    int id;
-    int count;
-    int slot;
-};
-
-/// The goods of a gift, centred on every other slot.
 template <class Row>
-std::vector<SlottedGoods> GoodsOf(const Row& row) {
-    int slot = static_cast<int>(std::ranges::count(row.m_nResultWealthIdx, 0));
-    std::vector<SlottedGoods> goods;
-    for (int i = 0; i < Row::eResultWealthIdx; ++i) {
-        if (row.m_nResultWealthIdx[i] == 0) continue;
-        goods.push_back({row.m_nResultWealthIdx[i], row.m_nResultWealthCount[i], slot});
-        slot += 2;
-    }
-    return goods;
-}
-
-std::string IconOf(int slot) {
-    return fmt::format("img_GiftIcon{}", slot);
+Reward GoodsOf(const Row& row, int factor = 1) {
+    return Reward().AddGoods(row.m_nResultWealthIdx, row.m_nResultWealthCount, factor);
 }
 
 void Send(SceneMsgID message) {
@@ -91,6 +72,7 @@ template <class Row>
 Node& GiftPopup<Row>::AddGift(const Row& row, std::string_view sprite) {
     Node& item = *ResourceMgr::Instance().SpawnGameObject("Prefabs/UI/ETC/LevelGiftScrollItem", scrollGrid);
     item.Find("Closed")->GetComponent<Sprite>()->SetSpriteName(sprite);
+    item.Find("Opened")->GetComponent<Sprite>()->SetSpriteName(fmt::format("{}_open", sprite));
     const bool taken = IsTaken(row);
     lstGiftData.push_back(
         {.tbData = &row, .IsOpen = taken, .CanOpen = taken || CommonData::Instance().CanTakeGift(row)});
@@ -139,15 +121,7 @@ template <class Row>
 void GiftPopup<Row>::GiftSetting() {
     const auto* entry = Entry(CurNum);
     if (!entry) return;
-    for (int slot = 0; slot < kSlotCount; ++slot) FindControl(IconOf(slot))->Parent()->SetActive(false);
-    for (const auto& [id, count, slot] : GoodsOf(*entry->tbData)) {
-        Sprite& icon = *GetSpriteImg(IconOf(slot));
-        const WealthTable* goods = JTableHelper::GetWealthTable(id);
-        icon.SetSpriteName(goods ? goods->m_szIconName : "");
-        icon.ResizeToNative();
-        icon.GetNode().Parent()->SetActive(true);
-        SetLabelTxt(fmt::format("txt_Gift{}", slot), fmt::format("x{}", count));
-    }
+    ShowGiftSlots(*this, GoodsOf(*entry->tbData));
     SetLabelTxt("txt_State",
                 entry->CanOpen ? LocalText(entry->IsOpen ? kTakenText : kReadyText) : Condition(*entry->tbData));
     buttonSetting(entry->CanOpen && !entry->IsOpen);
@@ -169,13 +143,15 @@ void GiftPopup<Row>::ReceiveGift(bool ad) {
     if (!entry || !profile.CanTakeGift(*entry->tbData)) return;
     const Row& row = *entry->tbData;
     MarkTaken(row);
-    profile.Grant(Reward().AddGoods(row.m_nResultWealthIdx, row.m_nResultWealthCount, ad ? kAdFactor : 1));
+    const Reward gift = GoodsOf(row, ad ? kAdFactor : 1);
+    profile.Grant(gift);
     Send(SceneMsgID::LOBBY_GOODS_INFO_RESET);
     Send(SceneMsgID::LOBBY_KEY_INFO_RESET);
     Send(SceneMsgID::LOBBY_AD_INIT);
 
     GoodsEffectInfo flight;
-    for (const auto& goods : GoodsOf(row)) flight.Add(goods.id, FindControl(IconOf(goods.slot))->Position());
+    auto goods = gift.goods.begin();
+    for (const Sprite* icon : ShowGiftSlots(*this, gift)) flight.Add((goods++)->first, icon->GetNode().Position());
     UI_Lobby::Current()->PackageBuyAni(flight);
     entry->IsOpen = true;
     ShowState(GiftNum);
