@@ -77,11 +77,13 @@ void Star::ReactToHit(const DamageInfo& damage) {
 }
 
 void Star::ApplyBlitz() {
+    m_blitzReleased = false;
     EnableShaderMask(kBlitzMask);
     Log::Warning("Apply Blitz");
 }
 
 void Star::ReleaseBlitz() {
+    if (std::exchange(m_blitzReleased, true)) return;
     DisableShaderMask(kBlitzMask);
     EnableShaderMask(GetLastShaderMaskAniName());
     Log::Warning("Release Blitz");

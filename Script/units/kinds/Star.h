@@ -22,6 +22,7 @@ public:
 
     AIProc* AI() const { return m_ai.get(); }
     void ApplyBlitz();
+    /// Asked for in every frame in which the unit is hurt; acts once.
     void ReleaseBlitz();
 
 protected:
@@ -34,6 +35,7 @@ private:
     void AutoDie();
 
     std::optional<float> m_fCreateTime;  ///< Set while a life time runs.
+    bool m_blitzReleased = false;
 };
 
 }  // namespace VOzizevode
