@@ -7,7 +7,7 @@
 
 namespace VOzizevode {
 
-/// Spreads the goods of a gift evenly over the five slots of "Prefabs/UI/ETC/GiftSlots", and hides the other slots.
+/// Spreads the goods of a gift evenly over five slots, as in "Prefabs/UI/ETC/GiftSlots", and hides the other slots.
 /// Returns the icons used, in the order of the goods. There is room for five kinds.
 std::vector<Sprite*> ShowGiftSlots(const UIBase& ui, const Reward& gift);
 

@@ -87,6 +87,7 @@ void InGameMgr::ExitReset() {
     skillMgr.Terminate();
     dicAbility.clear();
     isPause = false;
+    IsEvent = false;
     CurrentWaveGroupId = 0;
     listIgnoreBattleID.clear();
     isLastStageClear = false;

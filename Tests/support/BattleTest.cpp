@@ -1,6 +1,7 @@
 #include "Tests/support/BattleTest.h"
 
 #include "Engine/core/ClassRegistry.h"
+#include "Script/UI/UIMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/GameScene.h"
 #include "Script/stage/WorldMgr.h"
@@ -26,6 +27,7 @@ public:
         if (msg == SceneMsgID::UI_UNIT_DAMAGE) {
             test->m_hits.push_back({Param<Ref<Unit>>(param1), Param<DamageInfo>(param2).damageValue});
         }
+        if (test->m_hasInterface) return GameScene::OnEvent(msg, param1, param2);
         if (msg == SceneMsgID::UI_INGAME_ANI_EXP_SETTING) Param<InGameMgr::OnExpAni>(param2)(true);
         CarryOut(msg, param1, param2);
         return false;
@@ -45,6 +47,15 @@ void BattleTest::EnterChapter() {
     world.InitChapterData(kChapter);
     InGame().InitStageData(*world.GameStageData.curStageInfo);
     static_cast<BareScene*>(GameScene::Current())->BeginRun();
+}
+
+void BattleTest::ShowInterface() {
+    UIMgr& ui = UIMgr::Instance();
+    ui.Initialize(ui.GetNode().Parent());
+    ui.OnLoadUI(SceneID::GAME);
+    ui.OnEnter();
+    m_hasInterface = true;
+    host.RunFrames();
 }
 
 void BattleTest::Send(SceneMsgID msg, const std::any& param1, const std::any& param2) {

@@ -27,6 +27,8 @@ protected:
 
     /// Starts a run as the lobby does, on the first floor.
     void EnterChapter();
+    /// From here on the HUD is shown, and the scene opens its popups.
+    void ShowInterface();
     static void Send(VOzizevode::SceneMsgID msg, const std::any& param1 = {}, const std::any& param2 = {});
     int CountOf(VOzizevode::SceneMsgID msg) const;
     /// Runs frames until the message has been sent; false if it has not after `seconds`.
@@ -47,6 +49,7 @@ private:
     class BareScene;
 
     Hits m_hits;
+    bool m_hasInterface = false;
 };
 
 }  // namespace Testing
