@@ -111,6 +111,10 @@ bool GameScene::InitAvatarInfo() {
         return false;
     }
     _Avatar->ReportHealth();
+    if (_Avatar->GetUnitInfo().IsShield()) {
+        SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_UNIT_SHIELD_HP_INFO_ADD, Ref<Unit>(_Avatar), true);
+        SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_UNIT_SHIELD_HP_INFO_DAMAGE, _Avatar->ID());
+    }
     return true;
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 /// Reads the files themselves, because a container drops a repeated id without a word.
 void CheckIds(ContentCheck& check, const TableInfo& table, const std::vector<std::string>& fileNames) {
-    std::set<int> seen;
     for (const std::string& fileName : fileNames) {
+        std::set<int> seen;
         JTableFile file;
         ASSERT_TRUE(file.LoadXml(fileName));
         for (const XmlNode node : file.DataTable()->RowNodes()) {

@@ -133,11 +133,15 @@ void UnitInfo::AddAccountAbilities() {
         {STAT_IDX::CRITICAL_RANGE, CRICHANCE},
         {STAT_IDX::CRITICAL_DAMAGE, CRI},
         {STAT_IDX::KNOCK_BACK_ARROW, ATK_OPTION_DISTANCE},
+        {STAT_IDX::SHILD, SHILED_HP},
+        {STAT_IDX::SHILD, SHILED_MAX_HP},
+        {STAT_IDX::RESURRECTION, AUTO_REVIVAL_COUNT},
     };
     for (const auto& [ability, attr] : kWholeNumbers) {
         status.AddStat(kBase, attr, static_cast<int>(AbilityValue(ability)), 0);
     }
     status.AddStat(kBase, MOVE_SPEED, AbilityValue(STAT_IDX::MOVE_SPEED), 0);
+    status.AddStat(kBase, ATK_MOTION_SPEED, AbilityValue(STAT_IDX::ATK_SPEED), 0);
 }
 
 void UnitInfo::AddGrade(const UnitGradeTable& grade) {

@@ -50,7 +50,7 @@ TEST_F(Startup, AFailedManagerLogsNoSuccessAndTheTitleStillFollows) {
 
 TEST_F(Startup, ABadRowStopsLoadingWithANoticeThatNamesIt) {
     std::string table = *Resources::ReadText("Table/CampFireTable", ".xml");
-    table.insert(table.find("5000"), "x");
+    table.insert(table.find("5000", table.find("HPHeal")), "x");
     Resources::AddText("Table/CampFireTable", ".xml", table);
     EXPECT_FALSE(ReachesTheTitle());
     EXPECT_TRUE(log.TakeError("CampFireTable"));

@@ -67,6 +67,18 @@ TEST_F(UnitStats, OnlyTheAvatarHasTheAccountsAbilities) {
     EXPECT_EQ(Friend(kZero).Health(), 1000);
 }
 
+TEST_F(UnitStats, TheBoughtShieldRevivalAndAttackSpeedTakeEffect) {
+    GiveRow<CharacterGrowTable>(STAT_IDX::SHILD).m_fLevelValue = {50};
+    GiveRow<CharacterGrowTable>(STAT_IDX::RESURRECTION).m_fLevelValue = {1};
+    GiveRow<CharacterGrowTable>(STAT_IDX::ATK_SPEED).m_fLevelValue = {0.5F};
+    User().dicAbility = {
+        {ToInt(STAT_IDX::SHILD), 1}, {ToInt(STAT_IDX::RESURRECTION), 1}, {ToInt(STAT_IDX::ATK_SPEED), 1}};
+
+    EXPECT_EQ(AddAvatar().Stat(SHILED_HP), 50);
+    EXPECT_EQ(Avatar().Stat(AUTO_REVIVAL_COUNT), 1);
+    EXPECT_EQ(Avatar().Speed(ATK_MOTION_SPEED), Friend(kZero).Speed(ATK_MOTION_SPEED) + 0.5F);
+}
+
 TEST_F(UnitStats, ASkillTakesOffExactlyWhatItPutOn) {
     Stats().m_fMoveSpeed = 4;
     Stats().m_fAtkSpeed = 2;
