@@ -11,6 +11,10 @@ TEST_F(Content, ChaptersHaveTheirAssets) {
         for (const auto& reward : chapter.m_szResultName) check.ExpectSprite(chapter, "ResultName", *reward);
         check.Expect(std::ranges::count(WorldFiles(), chapter.m_szWorldFileName) == 1, chapter, "WorldFileName",
                      "names no world");
+        for (const int id : chapter.m_nMonsterId) {
+            const auto* monster = JTableHelper::GetUnitBaseTable(id);
+            check.Expect(!monster || !monster->m_szIconResourceName.empty(), chapter, "MonsterId", "has no icon");
+        }
     }
     for (const auto& stage : AllRows<WaveTable>()) {
         check.ExpectTemplate(stage, "ResName", "Prefabs/World/", stage.m_szResName);
