@@ -49,7 +49,9 @@ void Hands::Steer(Vec2 direction) {
     const Vec2 center = size * kStickPlace;
     const bool holds = direction != Vec2(0);
     if (holds && !m_holdsStick) input.QueuePress(kStickThumb, center);
-    if (holds) input.QueueMove(kStickThumb, center + Normalized(direction) * size.x * kStickTravel);
+    // The game hears the stick only when it changes, and not at all while the avatar cannot move. A thumb trembles.
+    m_tremble = -m_tremble;
+    if (holds) input.QueueMove(kStickThumb, center + Normalized(direction) * size.x * kStickTravel + m_tremble);
     if (!holds && m_holdsStick) input.QueueRelease(kStickThumb, center);
     m_holdsStick = holds;
 }

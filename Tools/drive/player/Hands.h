@@ -22,6 +22,7 @@ public:
 private:
     Driver& m_driver;
     bool m_holdsStick = false;
+    Engine::Vec2 m_tremble{1, 0.5F};
 };
 
 }  // namespace Drive
