@@ -38,6 +38,10 @@ int AccountLevel() {
     return CommonData::Instance().gameUserInfo->USER_LEVEL;
 }
 
+void ScrollTo(const Node& item) {
+    item.Parent()->GetComponentInParent<Panel>()->SpringToCenter(item, kScrollStrength);
+}
+
 void FillItem(const Node& item, std::string_view iconControl, std::string_view icon, int grade, int nameText,
               int count) {
     Node& picture = *item.Find(iconControl);
@@ -142,9 +146,10 @@ Routine UIPopup_GameEnd::ResultAniProcess() {
     for (const Ref<Node>& item : lstListItem) {
         SoundMgr::Instance().PlaySFXUI(Sfx::RewardItem);
         item->SetActive(true);
-        grid->Parent()->GetComponent<Panel>()->SpringToCenter(*item, kScrollStrength);
+        ScrollTo(*item);
         co_await Seconds(kItemInterval);
     }
+    if (!lstListItem.empty()) ScrollTo(*lstListItem.front());
     BtnOnOff("btn_Exit", true);
     if (data.LevelUPCount <= 0) co_return;
     LevelUPPushOn();
