@@ -26,7 +26,7 @@ namespace VOzizevode {
 
 class UI_InGame final : public UIBase {
 public:
-    UI_InGame() : UIBase(4) {}
+    UI_InGame();
 
     // hud/UI_InGame.cpp: its life, the pause, the banners and the stage's signs.
 

@@ -3,6 +3,7 @@
 #include "Script/UI/UI_InGame.h"
 
 #include "Engine/input/Input.h"
+#include "Engine/scene/Runtime.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/tween/LetterTween.h"
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
@@ -46,6 +47,11 @@ std::string_view DifficultyIcon(eStageEventType type) {
 
 }  // namespace
 
+UI_InGame::UI_InGame() : UIBase(4) {
+    // Only after the late step have the units and the camera finished moving; any earlier, the bars would trail.
+    OnStage(FrameStage::Layout, Bind(this, &UI_InGame::ServantInfoProcess));
+}
+
 bool UI_InGame::OnEnter() {
     UIBase::OnEnter();
     StartTwCom = BindBanner("txt_StageStart", kStageStartText);
@@ -68,7 +74,6 @@ bool UI_InGame::RegisterControls() {
 }
 
 void UI_InGame::OnUpdate() {
-    ServantInfoProcess();
     ManaGaugeAni();
     if (System<Input>().WasPressed(Key::Back)) btn_Pause_onClick();
 }
