@@ -54,7 +54,8 @@ private:
 
 void Draw(benchmark::State& state) {
     Drive::Driver game({}, std::cout);
-    for (const char* line : {"allow-errors", "until visible btn_Touch", "tap btn_Touch", "until scene LOBBY", "wait 1", "tap btn_Start"}) {
+    for (const char* line :
+         {"until visible btn_Touch", "tap btn_Touch", "until scene LOBBY", "wait 1", "tap btn_Start"}) {
         game.Execute(line);
     }
     game.Host().RunUntil([] { return InGameMgr::Instance().IsPlay(); }, 10);
