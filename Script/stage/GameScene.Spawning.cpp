@@ -1,5 +1,6 @@
 #include "Script/stage/GameScene.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/stage/Placement.h"
@@ -14,7 +15,6 @@
 namespace VOzizevode {
 namespace {
 
-constexpr std::string_view kSpawnEffect = "FX_Recallsign";
 /// A group stands in a wedge behind its first unit.
 constexpr std::array<Vec3, 5> kFormation{
     {{0, 0, 0}, {0.7F, 0, 0.7F}, {-0.7F, 0, 0.7F}, {1.4F, 0, 1.4F}, {-1.4F, 0, 1.4F}}};
@@ -48,7 +48,7 @@ UnitList SpawnUnits(const SpawnInfo& info, eTeamType team, ActionID action) {
             unit->SetRotation(kFacingPlayer);
             unit->SetGlobalActionID(action);
             SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_UNIT_HP_INFO_ADD, Ref<Unit>(unit));
-            EffectMgr::Instance().LoadEffect(kSpawnEffect, unit->GetPosition(), true, EffectMgr::kMeasured,
+            EffectMgr::Instance().LoadEffect(Fx::kSummonSign, unit->GetPosition(), true, EffectMgr::kMeasured,
                                              EffectLoopType::NONE);
             units.push_back(unit);
         }

@@ -1,5 +1,6 @@
 #include "Script/stage/InGameMgr.h"
 #include "Engine/core/Time.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
@@ -22,9 +23,7 @@ constexpr float kCoinScatter = 2;
 constexpr float kItemScatter = 0.5F;
 constexpr int kCoinBounces = 3;
 constexpr int kGoodsLabelGrade = 1;
-/// By VARUR_GRADE.
-constexpr std::array<std::string_view, kVarurGradeCount> kScrolls{"Varur_Scroll_Common", "Varur_Scroll_Rare",
-                                                                  "Varur_Scroll_Epic", "Varur_Scroll_Legend"};
+static_assert(kScrollDrops.size() == kVarurGradeCount);
 
 /// The positions in a row's list of ids that hold one.
 std::vector<int> FilledSlots(std::span<const int> ids) {
@@ -114,7 +113,7 @@ void InGameMgr::SetDropObject(int idx, Vec3 position) {
 void InGameMgr::MakeDropUnitObject(int unitId, Vec3 position) {
     const UnitBaseTable* unit = JTableHelper::GetUnitBaseTable(unitId);
     if (!unit || unit->m_nGrade < 1 || unit->m_nGrade > kVarurGradeCount) return;
-    const DropObjectInfo drop = SpawnDrop(kScrolls[ToInt(unit->Grade())], position, kItemScatter);
+    const DropObjectInfo drop = SpawnDrop(kScrollDrops[ToInt(unit->Grade())], position, kItemScatter);
     ShowLabel(drop, unit->m_nCharName, unit->m_nGrade);
     LetDropLie(drop);
 }

@@ -3,6 +3,7 @@
 #include "Engine/core/Time.h"
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/tables/rows/AccountTables.h"
 #include "Script/units/PlayerMgr.h"
@@ -14,12 +15,11 @@ namespace {
 constexpr float TimerWarningSec = 10;
 
 Routine CoExplode(Vec3 position) {
-    constexpr std::string_view kEffect = "FX_2_Bom";
     constexpr float kEchoDelay = 0.2F;
 
-    EffectMgr::Instance().LoadEffect(kEffect, position);
+    EffectMgr::Instance().LoadEffect(Fx::kBomberBlast, position);
     co_await Seconds(kEchoDelay);
-    EffectMgr::Instance().LoadEffect(kEffect, position);
+    EffectMgr::Instance().LoadEffect(Fx::kBomberBlast, position);
 }
 
 /// The blast takes the avatar's shield if it has one, and otherwise all its health but one point.

@@ -4,6 +4,7 @@
 #include "Script/combat/BattleMgr.h"
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/units/PlayerMgr.h"
@@ -75,7 +76,7 @@ bool Unit::TakeDamage(const DamageInfo& damage) {
     if (reachedHealth && hadShield) IsAvatar() ? RemoveShieldEffect(false) : Skill_End(SKILL_TYPE::SKILL_SHIELD);
     if (TeamType() == eTeamType::PLAYER && IsCenter()) InGameMgr::Instance().MyNexusCurHP = Health();
 
-    EffectMgr::Instance().LoadEffect("FX_HitSQ", GetPosition() + kSparkOffset, true, EffectMgr::kMeasured,
+    EffectMgr::Instance().LoadEffect(Fx::kHit, GetPosition() + kSparkOffset, true, EffectMgr::kMeasured,
                                      EffectLoopType::NONE);
     SetHitShader();
     return reachedHealth;

@@ -6,6 +6,7 @@
 #include "Script/combat/options/AttackOption_Summon.h"
 #include "Script/combat/skills/Skill.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/rows/ChapterTables.h"
@@ -88,7 +89,7 @@ void Unit::FinishRecall() {
         star = PlayerMgr::Instance().AddStar();
         if (!SetUpServant(star, unitId, card, UpdateSummonPos(point))) return;
         star->SetGlobalActionID(ActionID::ACTION_APPEAR);
-        Node* effect = EffectMgr::Instance().LoadEffect("FX_Recall", star->Root(), true, EffectMgr::kMeasured,
+        Node* effect = EffectMgr::Instance().LoadEffect(Fx::kSummon, star->Root(), true, EffectMgr::kMeasured,
                                                         EffectLoopType::NONE);
         if (effect) effect->SetRotation(Euler({-90, 0, 0}));
     }

@@ -4,6 +4,7 @@
 #include "Script/combat/Rates.h"
 #include "Script/combat/skills/Skill_Buff.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/JTableHelper.h"
@@ -16,7 +17,6 @@ using enum SKILL_TYPE;
 
 namespace {
 
-constexpr std::string_view kBreathHitEffect = "FX_2_BlastFire_Hit";
 constexpr float kFullCircle = 360;
 constexpr Vec3 kTransformEffectOffset{0, 0.5F, 0};
 
@@ -109,7 +109,7 @@ void Skill_Active::BreathAttack() {
 
     const Unit* target = OwnerTarget();
     if (!target || skillHitEffect) return;
-    skillHitEffect = EffectMgr::Instance().LoadEffect(EFFECT_RENDERQUEUETYPE::TOP, kBreathHitEffect,
+    skillHitEffect = EffectMgr::Instance().LoadEffect(EFFECT_RENDERQUEUETYPE::TOP, Fx::kBreathHit,
                                                       target->RootTransform(), false, 0, EffectLoopType::NONE);
 }
 

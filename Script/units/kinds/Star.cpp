@@ -3,17 +3,14 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "Script/combat/skills/Skill.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/ai/AIProc.h"
 
 namespace VOzizevode {
-namespace {
-
-constexpr std::string_view kBlitzMask = "FX_RedRange_Fire";
-
-}  // namespace
+namespace {}  // namespace
 
 Star::Star() = default;
 Star::~Star() = default;

@@ -2,6 +2,7 @@
 
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/framework/resources/NamedAssets.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/stage/WorldMgr.h"
 #include "Script/units/PlayerMgr.h"
@@ -125,7 +126,7 @@ void Die::OnExit(Unit& unit) const {
 void Recall::OnEnter(Unit& unit, const std::any& obj) const {
     unit.GetUnitInfo().SUMMON_SERVANT_IDX = Param<int>(obj);
     PlayGlobalClip(unit);
-    EffectMgr::Instance().LoadEffect("FX_Recallsign", unit.GetPosition(), true, EffectMgr::kMeasured,
+    EffectMgr::Instance().LoadEffect(Fx::kSummonSign, unit.GetPosition(), true, EffectMgr::kMeasured,
                                      EffectLoopType::NONE);
     unit.PlaySound(eUnitSoundType::RECALL);
 }
