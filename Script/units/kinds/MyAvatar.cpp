@@ -25,7 +25,10 @@ void MyAvatar::OnFixedUpdate() {
 }
 
 void MyAvatar::OnInputMove(float hori, float vert) {
-    if (CanMove()) SetKeyInputMove(hori, vert);
+    if (CanMove()) return SetKeyInputMove(hori, vert);
+    // The stick reports only changes, so one that is held still would otherwise never be heard.
+    GetUnitInfo().hori = hori;
+    GetUnitInfo().vert = vert;
 }
 
 void MyAvatar::SetKeyInputMove(float hori, float vert) {

@@ -13,7 +13,7 @@ public:
     bool IsAvatar() const override { return true; }
     void OnFixedUpdate() override;
 
-    /// Dropped while it cannot move.
+    /// While it cannot move, it only remembers the stick for when it can.
     void OnInputMove(float hori, float vert);
     void OnInputRotation(float hori, float vert) { SetKeyInputRot(hori, vert); }
     void SetKeyInputMove(float hori, float vert);

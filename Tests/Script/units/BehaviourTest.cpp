@@ -235,6 +235,8 @@ TEST_F(TheAvatar, WalksWithTheStickAndAttacksOnlyWhenItStands) {
     Avatar().SetStun(true);
     Avatar().OnInputMove(1, 0);
     EXPECT_TRUE(Avatar().IsStun());
+    Avatar().SetStun(false);
+    EXPECT_TRUE(Avatar().IsMove());
 }
 
 TEST_F(TheAvatar, SummonsItsCardsCountInsideTheFieldWithOneBlast) {
