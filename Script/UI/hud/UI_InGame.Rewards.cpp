@@ -35,12 +35,11 @@ std::optional<RunLevel> LevelOf(int exp) {
     int level = 0;
     int start = 0;
     for (const int end : row->m_nNeedExpLevel) {
-        if (end <= start) break;
         ++level;
         if (exp < end) return RunLevel{level, static_cast<float>(exp - start) / static_cast<float>(end - start)};
         start = end;
     }
-    return RunLevel{std::max(level, 1), 1};
+    return RunLevel{level, 1};
 }
 
 int CardsOfGrade(const ChapterRewardInfo& won, int grade) {
