@@ -37,11 +37,23 @@ bool HasLevelGround(std::string_view layer) {
     return true;
 }
 
-/// Whatever leaves the middle at that height meets the boundary, and only beyond the play area.
-bool IsEnclosedAt(float height) {
-    for (float yaw = 0; yaw < 360; ++yaw) {
-        const auto hit = Cast(kUp * height, AngleAxis(yaw, kUp) * kForward, FieldLayer::kOutLine);
+/// Whatever leaves the point meets the boundary, and only beyond the play area.
+bool IsEnclosed(Vec3 point) {
+    for (float yaw = 0; yaw < 360; yaw += 2) {
+        const auto hit = Cast(point, AngleAxis(yaw, kUp) * kForward, FieldLayer::kOutLine);
         if (!hit || (std::abs(hit->point.x) < kPlayArea.x && std::abs(hit->point.z) < kPlayArea.y)) return false;
+    }
+    return true;
+}
+
+bool HasClosedBoundary() {
+    constexpr float kHeights[] = {0.1F, 1, 2};  // of feet, of arrows, and of a bomb at the top of its arc
+    for (const float y : kHeights) {
+        for (const float x : {-kPlayArea.x, 0.0F, kPlayArea.x}) {
+            for (const float z : {-kPlayArea.y, 0.0F, kPlayArea.y}) {
+                if (!IsEnclosed({x, y, z})) return false;
+            }
+        }
     }
     return true;
 }
@@ -62,7 +74,6 @@ bool IsNamed(std::string_view name) {
 }
 
 TEST_F(Content, ArenasHaveGroundAndAClosedBoundary) {
-    constexpr float kHeights[] = {0.1F, 1, 2};  // of feet, of arrows, and of a bomb at the top of its arc
     std::map<std::string, const WaveTable*> stageByArena;
     for (const auto& stage : AllRows<WaveTable>()) stageByArena.emplace(stage.m_szResName, &stage);
 
@@ -72,7 +83,7 @@ TEST_F(Content, ArenasHaveGroundAndAClosedBoundary) {
         arena->SetRotation(kFacingPlayer);
         check.Expect(HasLevelGround(FieldLayer::kField) && HasLevelGround(FieldLayer::kMap), *stage, "ResName",
                      "needs ground at y = 0 on both Field and Map");
-        check.Expect(std::ranges::all_of(kHeights, IsEnclosedAt), *stage, "ResName",
+        check.Expect(HasClosedBoundary(), *stage, "ResName",
                      "needs a closed boundary round the play area");
         Destroy(arena);
     }
