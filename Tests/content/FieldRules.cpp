@@ -83,8 +83,7 @@ TEST_F(Content, ArenasHaveGroundAndAClosedBoundary) {
         arena->SetRotation(kFacingPlayer);
         check.Expect(HasLevelGround(FieldLayer::kField) && HasLevelGround(FieldLayer::kMap), *stage, "ResName",
                      "needs ground at y = 0 on both Field and Map");
-        check.Expect(HasClosedBoundary(), *stage, "ResName",
-                     "needs a closed boundary round the play area");
+        check.Expect(HasClosedBoundary(), *stage, "ResName", "needs a closed boundary round the play area");
         Destroy(arena);
     }
 }
