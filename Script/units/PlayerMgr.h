@@ -155,6 +155,7 @@ public:
 
     // Projectiles; see Script/combat/projectiles.
 
+    const std::vector<Ref<ObjectActor>>& GetObjectList() const { return m_objects; }
     ObjectActor* CreateObjectActor(int idx);
     void RemoveObjectActor(int id);
     void ResetObjects();

@@ -10,6 +10,7 @@ namespace {
 /// What the units use between them. Rows that no unit reaches do not count.
 struct Repertoire {
     std::set<SKILL_TYPE> skills;
+    std::set<SKILL_MOVE_TYPE> moves;
     std::set<eAttackOption> options;
     std::set<eObjectActorFormType> forms;
     std::set<CONDITION_ATTRIBUTE> conditions;
@@ -20,6 +21,7 @@ struct Repertoire {
             AddProjectile(grade->m_nProjectileType);
             for (const auto* skill : SkillsOf(*grade)) {
                 skills.insert(skill->m_nSkillType);
+                moves.insert(skill->m_nMoveType);
                 AddProjectile(skill->m_nObjectActorIdx);
             }
         }
@@ -50,6 +52,7 @@ TEST_F(Content, TheCastUsesEveryKindOfSkillAttackAndStatusEffect) {
 
     const std::vector<int> none;
     EXPECT_EQ(Unused(cast.skills, SKILL_TYPE::SKILL_RUSH, SKILL_TYPE::SKILL_PROJECTILE), none);
+    EXPECT_EQ(Unused(cast.moves, SKILL_MOVE_TYPE::MOVE, SKILL_MOVE_TYPE::DIRECT_MOVE), none);
     EXPECT_EQ(Unused(cast.options, eAttackOption::SPLASH, eAttackOption::RANGE_KNOCKBACK), none);
     EXPECT_EQ(Unused(cast.forms, eObjectActorFormType::ARROW, eObjectActorFormType::ANIMATED), none);
     EXPECT_EQ(Unused(cast.conditions, CONDITION_ATTRIBUTE::STUN, CONDITION_ATTRIBUTE::SHOCK), none);

@@ -7,11 +7,13 @@ namespace Drive {
 namespace {
 
 void PlayRun(Driver& driver, Arguments& arguments) {
-    if (!arguments.Empty()) {
-        if (arguments.Word() != "until") throw Failure("expected \"autoplay until CLASS\"");
-        return Autoplay(driver).PlayUntil(arguments.Word());
-    }
-    const Autoplay::Result run = Autoplay(driver).PlayToTheEnd();
+    const std::string manner(arguments.Empty() ? "" : arguments.Word());
+    if (manner == "until") return Autoplay(driver).PlayUntil(arguments.Word());
+    if (manner == "for") return Autoplay(driver).PlayFor(arguments.Number());
+    if (!manner.empty() && manner != "idly") throw Failure(R"(expected "idly", "for S" or "until CLASS")");
+
+    const auto effort = manner.empty() ? Fighter::Effort::Decent : Fighter::Effort::Idle;
+    const Autoplay::Result run = Autoplay(driver, effort).PlayToTheEnd();
     driver.Answer(fmt::format(R"({{"cleared":{},"floor":{},"seconds":{}}})", run.cleared, run.floor, run.seconds));
 }
 

@@ -45,30 +45,39 @@ bool IsCampFire(const std::shared_ptr<StageInfo>& stage) {
 
 }  // namespace
 
-Autoplay::Autoplay(Driver& driver) : m_driver(driver), m_whim(driver.Seed() + Time::FrameCount()) {}
+Autoplay::Autoplay(Driver& driver, Fighter::Effort effort)
+    : m_driver(driver), m_fighter(m_hands, effort), m_whim(driver.Seed() + Time::FrameCount()) {}
 
 Autoplay::Result Autoplay::PlayToTheEnd() {
     const double start = Time::PreciseNow();
-    Play("");
+    m_notedAt = start;
+    Play([] { return false; });
     m_result.seconds = static_cast<int>(Time::PreciseNow() - start);
     return m_result;
 }
 
 void Autoplay::PlayUntil(std::string_view popup) {
-    if (!Play(popup)) throw Failure(fmt::format("the run ended without {}", popup));
+    if (!Play([&] { return TopPopup() == popup; })) throw Failure(fmt::format("the run ended without {}", popup));
 }
 
-bool Autoplay::Play(std::string_view stopAt) {
+void Autoplay::PlayFor(double seconds) {
+    const double end = Time::PreciseNow() + seconds;
+    Play([&] { return Time::PreciseNow() >= end; });
+}
+
+bool Autoplay::Play(const std::function<bool()>& stops) {
     if (!IsInRun()) EnterRun();
     while (IsInRun()) {
         WatchProgress();
+        if (stops()) {
+            m_hands.Steer(Vec2(0));
+            return true;
+        }
         const std::string popup = TopPopup();
-        const bool stops = !popup.empty() && popup == stopAt;
-        if (!stops && (popup.empty() || popup == "UIPopup_Timer")) {
+        if (popup.empty() || popup == "UIPopup_Timer") {
             m_fighter.Act();
         } else {
             m_hands.Steer(Vec2(0));
-            if (stops) return true;
             Answer(popup);
         }
         m_driver.Wait(kBetweenDecisions);
@@ -119,6 +128,14 @@ void Autoplay::TapAnyOf(std::string_view prefix, int count) {
     m_hands.TryTap(fmt::format("{}{}", prefix, m_whim.Range(0, count)));
 }
 
+void Autoplay::NoteStageDone() {
+    const InGameMgr& run = InGameMgr::Instance();
+    const Unit& avatar = *PlayerMgr::Instance().Avatar();
+    m_result.stages.push_back(run.CurrentWaveGroupId);
+    Log::Info("Autoplay: floor {}, stage {}, {:.0f} s, health {} of {}", m_result.floor, run.CurrentWaveGroupId,
+              Time::PreciseNow() - std::exchange(m_notedAt, Time::PreciseNow()), avatar.Health(), avatar.MaxHealth());
+}
+
 void Autoplay::WatchProgress() {
     const InGameMgr& run = InGameMgr::Instance();
     const WorldMgr& world = WorldMgr::Instance();
@@ -129,6 +146,9 @@ void Autoplay::WatchProgress() {
         m_result.cleared =
             m_result.floor == world.GameStageData.maxStageCount && run.BattleResult == eStageResult::SUCCESS;
     }
+
+    const bool isStageDone = m_result.cleared || TopPopup() == "UIPopup_StageSelect";
+    if (!std::exchange(m_isStageDone, isStageDone) && isStageDone) NoteStageDone();
 
     std::string progress =
         fmt::format("floor {}, wave {}, popup \"{}\"", m_result.floor, run.CurrentWaveCount, TopPopup());
