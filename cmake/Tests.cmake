@@ -10,6 +10,8 @@ varur_program(varur-tests Tests EXCLUDE "^Tests/(support|Engine/video)/")
 target_link_libraries(varur-tests PRIVATE varur-test-support varur-table-baker varur-sanitizer-options GTest::gtest_main
     PkgConfig::Sound PkgConfig::Store)
 add_dependencies(varur-tests assets)
+set_source_files_properties(Tests/play/EnduranceTest.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS VARUR_PLAY_STEPS="${PROJECT_SOURCE_DIR}/Tests/play/steps/")
 gtest_discover_tests(varur-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 
 varur_program(varur-movie-tests Tests/Engine/video)

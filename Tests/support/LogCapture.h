@@ -16,6 +16,8 @@ public:
 
     /// All lines so far, of every level.
     const std::vector<std::string>& Lines() const { return m_lines; }
+    /// Drops the lines so far. Errors stay expected or unexpected.
+    void Forget() { m_lines = decltype(m_lines)(); }
     /// How many lines hold `text`.
     int Count(std::string_view text) const;
     /// Marks the error lines that hold `text` as expected; false when there is none.

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include "Engine/core/System.h"
-#include "Engine/input/Input.h"
 #include "Engine/render/Screen.h"
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/Controls.h"
+#include "Tools/drive/player/Hands.h"
 
 namespace Drive {
 
@@ -18,27 +18,15 @@ Vec2 ReadPoint(Arguments& arguments) {
     return System<Screen>().FromWindow(Vec2(x, arguments.Number()));
 }
 
-void Stroke(Driver& driver, Vec2 from, Vec2 to, int frames) {
-    Input& input = System<Input>();
-    input.QueuePress(Pointer::kMouse, from);
-    driver.Step();
-    for (int frame = 1; frame <= frames; ++frame) {
-        input.QueueMove(Pointer::kMouse, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
-        driver.Step();
-    }
-    input.QueueRelease(Pointer::kMouse, to);
-    driver.Step();
-}
-
 void Tap(Driver& driver, Arguments& arguments) {
     const Vec2 point = arguments.NextIsNumber() ? ReadPoint(arguments) : Controls::Reach(arguments.Rest());
-    Stroke(driver, point, point, 0);
+    Hands(driver).Stroke(point, point, 0);
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
     const Vec2 from = ReadPoint(arguments);
     const Vec2 to = ReadPoint(arguments);
-    Stroke(driver, from, to, static_cast<int>(std::lround(arguments.Number() * HeadlessHost::kFramesPerSecond)));
+    Hands(driver).Stroke(from, to, static_cast<int>(std::lround(arguments.Number() * HeadlessHost::kFramesPerSecond)));
 }
 
 /// An answer is one line, so a line break is spelt as a backslash and an n.

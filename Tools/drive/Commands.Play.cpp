@@ -2,6 +2,7 @@
 
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/player/Autoplay.h"
+#include "Tools/drive/player/Monkey.h"
 
 namespace Drive {
 namespace {
@@ -17,10 +18,15 @@ void PlayRun(Driver& driver, Arguments& arguments) {
     driver.Answer(fmt::format(R"({{"cleared":{},"floor":{},"seconds":{}}})", run.cleared, run.floor, run.seconds));
 }
 
+void PlayTheFool(Driver& driver, Arguments& arguments) {
+    Monkey(driver).Play(arguments.Number());
+}
+
 }  // namespace
 
 void AddPlayCommands(Driver& driver) {
     driver.Add("autoplay", PlayRun);
+    driver.Add("monkey", PlayTheFool);
 }
 
 }  // namespace Drive

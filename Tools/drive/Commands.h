@@ -17,7 +17,7 @@ void AddControlCommands(Driver& driver);
 /// until scene, until popup, until quit, state, expect popups
 void AddGameCommands(Driver& driver);
 
-/// autoplay
+/// autoplay, monkey
 void AddPlayCommands(Driver& driver);
 
 /// show

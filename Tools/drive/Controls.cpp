@@ -127,6 +127,18 @@ std::vector<const Node*> Find(std::string_view control) {
     return found;
 }
 
+std::vector<Vec2> ReachableButtons() {
+    const DrawOrder order(Root());
+    std::vector<Vec2> pixels;
+    std::string obstacle;
+    for (const DrawOrder::Item& item : order.Items()) {
+        if (!dynamic_cast<const Button*>(item.component) || !item.component->IsEnabled()) continue;
+        const auto point = TryToReach(item.component->GetNode(), order, obstacle);
+        if (point) pixels.push_back(UiSpace::WorldToPixel(*point));
+    }
+    return pixels;
+}
+
 bool IsVisible(const Node& node) {
     if (!node.IsActiveInHierarchy()) return false;
     return std::ranges::any_of(DrawOrder(Root()).Items(), [&](const DrawOrder::Item& item) {

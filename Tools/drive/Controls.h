@@ -23,6 +23,9 @@ bool IsVisible(const Engine::Node& node);
 /// A pixel of the picture where a press reaches the control. Throws a `Failure` that says why there is none.
 Engine::Vec2 Reach(std::string_view control);
 
+/// For each enabled button that a press can reach, such a pixel.
+std::vector<Engine::Vec2> ReachableButtons();
+
 /// The text of the control's label, or of the first one under it. Throws a `Failure` when it has none.
 std::string Text(std::string_view control);
 

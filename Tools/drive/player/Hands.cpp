@@ -15,7 +15,7 @@ using namespace Engine;
 namespace {
 
 constexpr int kStickThumb = 0;
-constexpr int kTappingThumb = 1;
+constexpr int kTappingThumb = Pointer::kMouse;
 /// As shares of the picture's size and of its width.
 constexpr Vec2 kStickPlace{0.5F, 0.35F};
 constexpr float kStickTravel = 0.16F;
@@ -33,13 +33,22 @@ std::optional<Vec2> ReachButton(std::string_view control) {
 
 }  // namespace
 
+void Hands::Stroke(Vec2 from, Vec2 to, int frames) {
+    Input& input = System<Input>();
+    input.QueuePress(kTappingThumb, from);
+    m_driver.Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        input.QueueMove(kTappingThumb, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        m_driver.Step();
+    }
+    input.QueueRelease(kTappingThumb, to);
+    m_driver.Step();
+}
+
 bool Hands::TryTap(std::string_view control) {
     const auto point = ReachButton(control);
     if (!point) return false;
-    System<Input>().QueuePress(kTappingThumb, *point);
-    m_driver.Step();
-    System<Input>().QueueRelease(kTappingThumb, *point);
-    m_driver.Step();
+    Stroke(*point, *point, 0);
     return true;
 }
 

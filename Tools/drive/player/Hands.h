@@ -14,6 +14,8 @@ class Hands {
 public:
     explicit Hands(Driver& driver) : m_driver(driver) {}
 
+    /// Presses, moves for that many frames and lets go. The points are pixels of the picture.
+    void Stroke(Engine::Vec2 from, Engine::Vec2 to, int frames);
     /// Taps a button if it is enabled and within reach, which takes two frames. False, and nothing happens, otherwise.
     bool TryTap(std::string_view control);
     /// Holds the stick fully towards `direction`; zero lets go of it.

@@ -1,0 +1,129 @@
+// What the whole game must survive: damaged saves, a disk that takes nothing, and being played for hours.
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <regex>
+#include <sstream>
+
+#include "Script/player/CommonData.h"
+#include "Script/tables/JDataTableMgr.h"
+#include "Script/tables/rows/UnitTables.h"
+#include "Services/Platform.h"
+#include "Tests/support/LogCapture.h"
+#include "Tools/drive/Driver.h"
+
+namespace VOzizevode {
+namespace {
+
+struct Endurance : testing::Test {
+    void Do(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) driver.Execute(line);
+    }
+    void Include(const std::string& steps) { driver.Execute("include " VARUR_PLAY_STEPS + steps); }
+    static Services::SaveStore& Store() { return *Services::GetPlatform().store; }
+
+    Testing::LogCapture log;
+    std::ostringstream answers;
+    Drive::Driver driver{{.seed = 1}, answers};
+};
+
+/// While it lives, no file can grow or be written to, as on a disk that is full.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit none{0, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        static_cast<void>(std::signal(SIGXFSZ, m_handler));
+    }
+
+private:
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit m_limit{};
+};
+
+struct DamagedRecord : Endurance, testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedRecord, StillLeadsToALobbyFromWhichARunStarts) {
+    const std::string key = GetParam();
+    Include("rich-profile");
+    Do({R"(set store PACKAGE_DATA {"_lstPackage":[604000001]})",
+        R"(set store DIRECTION_GIFT_DATA {"_lstGift":[{"Id":205000001,"value":true}]})",
+        "set store GOLD_FREE_GACHA_TIME 1", "set store PLATINUM_FREE_GACHA_TIME 1"});
+    Include("enter-lobby");
+    const std::string whole = Store().GetString(key).value();
+    const auto withNumbers = [&](const char* number) {
+        return std::regex_replace(whole, std::regex(R"((^|[:\[,])-?[0-9.]+)"), std::string("$1 ") + number);
+    };
+
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("[]"), withNumbers("\"x\""),
+                                       withNumbers("2147483647"), withNumbers("-2147483648"), withNumbers("1e300")}) {
+        SCOPED_TRACE(damaged);
+        Do({"restart"});
+        Store().SetString(key, damaged);
+        Include("enter-lobby");
+        CommonData::Instance().StaminaAdd(10);
+        Do({"tap btn_menu0", "wait 1", "tap btn_menu1", "wait 1", "tap btn_menu3", "wait 1", "tap btn_menu2",
+            "wait 1"});
+        // A deck whose ids were all unknown is empty, and the lobby says so instead of starting.
+        if (key != "DECK_DATA" && key != "INVEN_DATA") Do({"tap btn_Start", "until scene GAME"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedRecord,
+                         testing::Values("OPTION_DATA", "USER_DATA", "GOODS_DATA", "SELECT_COUNT_DATA", "PACKAGE_DATA",
+                                         "ABILITY_DATA", "ACCOUNT_GIFT_DATA", "DIRECTION_GIFT_DATA", "CHAPTER_DATA",
+                                         "INVEN_DATA", "DECK_DATA", "STAMINA_DATA", "GOLD_FREE_GACHA_TIME",
+                                         "PLATINUM_FREE_GACHA_TIME"),
+                         [](const auto& tested) { return tested.param; });
+
+TEST_F(Endurance, OnAFullDiskTheGamePlaysOnAndTheOldSaveStaysWhole) {
+    Include("rich-profile");
+    Include("enter-lobby");
+    const auto before = Store().GetString("GOODS_DATA");
+    {
+        const FullDisk full;
+        Do({"autoplay"});
+        EXPECT_NE(Store().GetString("GOODS_DATA"), before);
+        EXPECT_GT(log.Count("Failed to synchronise"), 0);
+        Do({"restart"});
+    }
+    EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
+    Include("enter-lobby");
+}
+
+TEST_F(Endurance, ChapterAfterChapterLeavesNothingBehind) {
+    // The sanitizers find leaks by themselves, and their allocator keeps no count.
+    const bool countsMemory = mallinfo2().uordblks > 0;
+    // Everything is open and owned, so that the lobby has no more to show after the last run than after the second.
+    Include("rich-profile");
+    Include("enter-lobby");
+    Reward everything;
+    for (const UnitBaseTable& unit : AllRows<UnitBaseTable>()) {
+        if (unit.m_nCharacterType == CHARACTER_TYPE::VARUR) everything.AddVarur(unit.m_nindex);
+    }
+    CommonData::Instance().Grant(everything);
+
+    const auto play = [this](int chapters) {
+        for (int chapter = 0; chapter < chapters; ++chapter) Do({"clock 9000", "focus", "autoplay", "wait 12"});
+        log.Forget();
+        return std::pair(ObjectTable::LiveCount(), mallinfo2().uordblks);
+    };
+    const auto [objectsEarly, bytesEarly] = play(2);
+    const auto [objectsLate, bytesLate] = play(countsMemory ? 18 : 1);
+    RecordProperty("objects", fmt::format("{} -> {}", objectsEarly, objectsLate));
+    RecordProperty("bytes", fmt::format("{} -> {}", bytesEarly, bytesLate));
+    EXPECT_EQ(objectsLate, objectsEarly);
+    // Sounds are kept once they have been heard, and tables of slots stay as large as the fullest battle made them.
+    constexpr std::size_t kKept = 2'000'000;
+    EXPECT_LE(bytesLate, bytesEarly + kKept);
+}
+
+}  // namespace
+}  // namespace VOzizevode
