@@ -10,12 +10,14 @@
 #include "Script/UI/Popup/UIPopup_DwarfShop.h"
 #include "Script/UI/Popup/UIPopup_Empty.h"
 #include "Script/UI/Popup/UIPopup_FallenAngel.h"
+#include "Script/UI/Popup/UIPopup_GachaResult.h"
 #include "Script/UI/Popup/UIPopup_GameEnd.h"
 #include "Script/UI/Popup/UIPopup_Language.h"
 #include "Script/UI/Popup/UIPopup_LevelGift.h"
 #include "Script/UI/Popup/UIPopup_LevelUp.h"
 #include "Script/UI/Popup/UIPopup_NewChapter.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
+#include "Script/UI/Popup/UIPopup_Package.h"
 #include "Script/UI/Popup/UIPopup_StageSelect.h"
 #include "Script/UI/Popup/UIPopup_StaminaBuy.h"
 #include "Script/UI/Popup/UIPopup_Timer.h"
@@ -81,6 +83,8 @@ void RegisterUIClasses() {
     components.Register<GoodsEff>("goodsEff");
 
     // The lobby's shop.
+    Add<UIPopup_GachaResult>("UIPopup_GachaResult");
+    Add<UIPopup_Package>("UIPopup_Package");
 
     // The lobby's collection and abilities.
 }

@@ -82,10 +82,12 @@ void UI_Lobby::ShowShop() {
 
 void UI_Lobby::DiaFocus() {
     ShowShop();
+    ShopCenterOn(UI_LOBBY_SHOP_CATEGORY::RUBY);
 }
 
 void UI_Lobby::GoldFocus() {
     ShowShop();
+    ShopCenterOn(UI_LOBBY_SHOP_CATEGORY::GOLD);
 }
 
 }  // namespace VOzizevode

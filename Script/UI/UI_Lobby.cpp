@@ -46,7 +46,8 @@ bool UI_Lobby::OnEnter() {
     UIBase::OnEnter();
     MenuSetting();
 
-    // The shop page.
+    ShopSetting();
+    FreeGachaTimeInit();
 
     // The Varur and ability pages.
 
@@ -63,8 +64,7 @@ bool UI_Lobby::RegisterControls() {
     RegisterTopBarControls();
     RegisterStageControls();
     RegisterOptionControls();
-
-    // The shop page.
+    RegisterShopControls();
 
     // The Varur and ability pages.
 
@@ -74,6 +74,7 @@ bool UI_Lobby::RegisterControls() {
 void UI_Lobby::OnUpdate() {
     ScrollBackground();
     TrackPage();
+    FreeGachaProcess();
     if (System<Input>().WasPressed(Key::Back)) Exit();
 }
 

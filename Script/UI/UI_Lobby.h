@@ -7,8 +7,11 @@
 #include "Script/lobby/pages/ShopPage.h"
 #include "Script/lobby/pages/StagePage.h"
 #include "Script/lobby/pages/VarurPage.h"
+#include "Script/player/PlayerTypes.h"
+#include "Script/player/Purchase.h"
 #include "Script/player/RedDotData.h"
 #include "Script/tables/TableEnums.h"
+#include "Script/tables/TableIds.h"
 
 namespace Engine {
 class ScrollView;
@@ -17,6 +20,7 @@ class ScrollView;
 namespace VOzizevode {
 
 struct GoodsEffectInfo;
+struct ShopTable;
 
 /// The lobby's screen: a top bar, five pages side by side, and a menu. Each page has a section below, a source file, a
 /// template in Prefabs/UI/Lobby and, if it keeps anything, a struct in Script/lobby/pages that starts afresh with every
@@ -121,8 +125,57 @@ private:
     static void LanguageChange();
 
     // ---- The shop page (UI_Lobby.Shop.cpp) ----
+public:
+    /// Asks before it orders that ShopTable package.
+    void BuyPackage(int idx);
+    /// Shows what the store has delivered.
+    void PurchaseSuccess(const Purchase& purchase);
+    /// Tells that gold or rubies are short, and offers the way to their packs.
+    void LackPopupOpen(WealthType type);
+
 private:
+    void RegisterShopControls();
+    Node& ShopNode(std::string_view path) const;
+    void ShopSetting();
+    void ShopCenterOn(UI_LOBBY_SHOP_CATEGORY category);
+    void PackageDataSetting();
+    /// Shows the packages that are on offer now.
+    void PackageGoodsSetting();
+    static void PackageBuySend();
+    void BuyPackageSuccess(const ShopTable& tb, const std::vector<GachaData>& results);
+    void GoodsDataSetting();
+    void RubyBuy(int num);
+    static void RubyBuySend();
+    void RubyBuySuccess(const ShopTable& pack);
+    void GoldBuy(int num);
+    void GoldBuySuccess();
+    void GoodsLackClose();
+
     ShopPage m_shop;
+
+    // ---- The shop's boxes (UI_Lobby.Boxes.cpp) ----
+public:
+    /// Asks for the video of a box that is free; else pays with keys or, lacking them, with goods, and opens it.
+    void GachaBuy(GACHA_BOX type);
+    /// The video of a free box has been watched.
+    void AdGachaSuccess() { OpenFreeBox(GACHA_BOX::GOLD_BOX); }
+    void AdPlatinumGachaSuccess() { OpenFreeBox(GACHA_BOX::PLATINUM_BOX); }
+    /// Writes the boxes' texts and prices.
+    void GachaDataSetting();
+    /// Shows a box's price: in keys while the player has enough of them, else in goods.
+    static void GachaCostSetting(const ShopTable& tb, Sprite& icon, Label& cost);
+    /// Reads when the small boxes are next free, and shows it.
+    void FreeGachaTimeInit();
+
+private:
+    /// Grants the results and opens their popup. Without a shop row, that offers no second opening.
+    void GachaResult(const std::vector<GachaData>& results, GACHA_BOX type, const ShopTable* tb);
+    /// Redraws all that granted results may have changed.
+    void DrawsGranted(const std::vector<GachaData>& results);
+    void OpenFreeBox(GACHA_BOX type);
+    void FreeGachaProcess();
+    void FreeGachaUISetting();
+    void GachaViewSetting(GACHA_BOX type, double sec);
 
     // ---- The Varur page (UI_Lobby.Varur.cpp) ----
 private:

@@ -124,10 +124,20 @@ void OnStaminaEvent(SceneMsgID id) {
     }
 }
 
-void OnShopEvent(UI_Lobby& /*lobby*/, SceneMsgID id, const std::any& /*param*/) {
+void OnShopEvent(UI_Lobby& lobby, SceneMsgID id, const std::any& param) {
     switch (id) {
+        case TIMER_DATA_RESET: lobby.FreeGachaTimeInit(); break;
         case LOBBY_FREE_GACHA_AD_VIEW: GPGSMgr::Instance().PlayFullAd(AD_VIEW_TYPE::GACHA); break;
         case LOBBY_FREE_PLATINUM_GACHA_AD_VIEW: GPGSMgr::Instance().PlayFullAd(AD_VIEW_TYPE::PLATINUM_GACHA); break;
+        case LOBBY_FREE_GACHA_AD_VIEW_SUCCESS: lobby.AdGachaSuccess(); break;
+        case LOBBY_FREE_PLATINUM_GACHA_AD_VIEW_SUCCESS: lobby.AdPlatinumGachaSuccess(); break;
+        case LOBBY_KEY_INFO_RESET: lobby.GachaDataSetting(); break;
+        case LOBBY_GOODS_LACKS:
+            if (param.has_value()) lobby.LackPopupOpen(Param<WealthType>(param));
+            break;
+        case PURCHASE_SUCCESS:
+            if (param.has_value()) lobby.PurchaseSuccess(Param<Purchase>(param));
+            break;
         default: break;
     }
 }

@@ -13,13 +13,11 @@ namespace VOzizevode {
 /// lobby is hidden meanwhile, and the popup cannot be left until the reveal has ended.
 class UIPopup_GachaResult final : public UIPopupBase {
 public:
-    /// The most results that a big box shows. A small one shows the first.
-    static constexpr int kSlotCount = 11;
-
     UIPopup_GachaResult() : UIPopupBase(8) {}
 
     bool OnEnter() override;
-    /// Starts the reveal. Without a shop row, as in a piece exchange, the box cannot be opened again.
+    /// Starts the reveal of the first result, or of the first eleven for a big box.
+    /// Without a shop row, as in a piece exchange, the box cannot be opened again.
     void DataSetting(const std::vector<GachaData>& results, GACHA_BOX type, const ShopTable* tb);
     /// Does nothing during the reveal.
     void Close();
@@ -29,7 +27,8 @@ private:
     bool RegisterControls() override;
     void ButtonSetting(const ShopTable* tb);
     Routine animationStart();
-    void Reveal(Node& slot);
+    void OpenLid();
+    static void Reveal(Node& slot);
     void btn_Retry_onClick();
 
     GACHA_BOX curType = GACHA_BOX::NONE;
