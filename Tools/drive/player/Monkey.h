@@ -27,7 +27,7 @@ private:
 
     Driver& m_driver;
     Hands m_hands{m_driver};
-    Fighter m_fighter{m_hands};
+    Fighter m_fighter{m_hands, Fighter::Effort::Decent};
     Engine::RandomGenerator m_whim;
 };
 
