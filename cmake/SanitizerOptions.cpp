@@ -7,8 +7,9 @@ int dlclose(void* /*handle*/) {
     return 0;
 }
 
+/// What system libraries lose by themselves: the software renderer never frees its scenes and compiled shaders.
 const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\nleak:swrast_dri\nleak:libLLVM\n";
 }
 
 const char* __ubsan_default_options() {
