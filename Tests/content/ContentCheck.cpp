@@ -53,6 +53,12 @@ void ContentCheck::ExpectSprite(Place row, std::string_view column, std::string_
            fmt::format("names the missing sprite {}", name));
 }
 
+void ContentCheck::ExpectNoCards(Place row, std::string_view column, std::span<const int> goods) {
+    for (const int id : goods) {
+        Expect(id < ToInt(WealthType::CARD_RARE) || id > ToInt(WealthType::CARD_LEGEND), row, column, "must not name cards");
+    }
+}
+
 void ContentCheck::ExpectFullScale(Place row, std::string_view column,
                                    std::initializer_list<std::span<const int>> lists) {
     int sum = 0;

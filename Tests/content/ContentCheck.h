@@ -50,6 +50,9 @@ public:
     /// The weights of all `lists` together sum to kRateScale.
     void ExpectFullScale(Place row, std::string_view column, std::initializer_list<std::span<const int>> lists);
 
+    /// None of the goods is a card of some grade, which no screen of the lobby could name.
+    void ExpectNoCards(Place row, std::string_view column, std::span<const int> goods);
+
     /// Hands over the faults so far.
     std::vector<std::string> TakeFaults() { return std::exchange(m_faults, {}); }
 

@@ -10,10 +10,8 @@ void CheckGoods(ContentCheck& check, const Row& gift) {
     const auto& goods = gift.m_nResultWealthIdx;
     check.Expect(goods[0] != 0 && std::ranges::is_partitioned(goods, [](int id) { return id != 0; }), gift,
                  "ResultWealthIdx", "must fill its slots from the first on");
+    check.ExpectNoCards(gift, "ResultWealthIdx", goods);
     for (int slot = 0; slot < Row::eResultWealthIdx; ++slot) {
-        const bool isCard =
-            goods[slot] >= ToInt(WealthType::CARD_RARE) && goods[slot] <= ToInt(WealthType::CARD_LEGEND);
-        check.Expect(!isCard, gift, "ResultWealthIdx", "must not name cards");
         check.Expect((goods[slot] != 0) == (gift.m_nResultWealthCount[slot] > 0), gift, "ResultWealthCount",
                      "must give an amount for each of the goods, and no more");
     }
