@@ -55,7 +55,8 @@ void ContentCheck::ExpectSprite(Place row, std::string_view column, std::string_
 
 void ContentCheck::ExpectNoCards(Place row, std::string_view column, std::span<const int> goods) {
     for (const int id : goods) {
-        Expect(id < ToInt(WealthType::CARD_RARE) || id > ToInt(WealthType::CARD_LEGEND), row, column, "must not name cards");
+        Expect(id < ToInt(WealthType::CARD_RARE) || id > ToInt(WealthType::CARD_LEGEND), row, column,
+               "must not name cards");
     }
 }
 

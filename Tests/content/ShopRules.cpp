@@ -42,9 +42,11 @@ TEST_F(Content, PacksFillTheirShelvesInAscendingOrder) {
         int amount = 0;
         int price = 0;
         for (const ShopTable& pack : packs) {
-            check.Expect(std::exchange(amount, pack.m_nWealthValue[0]) < pack.m_nWealthValue[0], pack, "WealthValue", "must rise");
+            check.Expect(std::exchange(amount, pack.m_nWealthValue[0]) < pack.m_nWealthValue[0], pack, "WealthValue",
+                         "must rise");
             if (kind != SHOP_TYPE::GOLD) continue;
-            check.Expect(std::exchange(price, pack.m_nPriceRubyValue) < pack.m_nPriceRubyValue, pack, "PriceRubyValue", "must rise");
+            check.Expect(std::exchange(price, pack.m_nPriceRubyValue) < pack.m_nPriceRubyValue, pack, "PriceRubyValue",
+                         "must rise");
         }
     }
 }
@@ -65,7 +67,8 @@ TEST_F(Content, BoxesCostAndGiveWhatTheirButtonsSay) {
 TEST_F(Content, PackagesFitTheirPopupAndUseEveryCondition) {
     const std::vector<ShopTable> packages = OffersOf(SHOP_TYPE::PACKAGE);
     EXPECT_GE(packages.size(), 4U);
-    for (const auto condition : {&ShopTable::m_nConditionLv, &ShopTable::m_nConditionChapter, &ShopTable::m_nLimitIdx}) {
+    for (const auto condition :
+         {&ShopTable::m_nConditionLv, &ShopTable::m_nConditionChapter, &ShopTable::m_nLimitIdx}) {
         EXPECT_TRUE(std::ranges::any_of(packages, [&](const ShopTable& package) { return package.*condition != 0; }));
     }
     for (const ShopTable& package : packages) {

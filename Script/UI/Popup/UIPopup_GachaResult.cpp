@@ -86,7 +86,7 @@ Routine UIPopup_GachaResult::animationStart() {
     OpenLid();
     co_await Seconds(kBurst);
 
-    for (Node* slot : arrListItem) {
+    for (const Ref<Node>& slot : arrListItem) {
         slot->SetActive(true);
         slot->GetComponent<PositionTween>()->Restart();
         if (IsSingle(curType)) {

@@ -1,9 +1,6 @@
 // What the lobby does in states that no sequence of taps reaches. The rest is played by Tests/play/lobby-*.play.
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
+#include "Tests/support/LobbyTest.h"
 #include "Engine/ui/Panel.h"
 #include "Script/UI/Popup/UIPopup_LevelGift.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
@@ -13,8 +10,6 @@
 #include "Script/lobby/GoodsEff.h"
 #include "Script/player/CommonData.h"
 #include "Script/tables/rows/ChapterTables.h"
-#include "Tests/support/LogCapture.h"
-#include "Tools/drive/Driver.h"
 
 namespace VOzizevode {
 namespace {
@@ -34,28 +29,15 @@ TEST(LobbyMenu, FollowsThePager) {
     for (int button = 0; button < kLobbyPageCount; ++button) EXPECT_EQ(menu.PlaceOf(button, VARUR), places[button]);
 }
 
-/// The real game on a new profile, in the lobby.
-class Lobby : public testing::Test {
+class Lobby : public Testing::LobbyTest {
 protected:
-    Lobby() { Play({"until visible btn_Touch", "tap btn_Touch", "until scene LOBBY", "wait 0.5"}); }
-
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const auto line : lines) driver.Execute(line);
-    }
     /// Comes into the lobby anew, as after a run.
     void Return() {
         SceneMgr::Instance().SetScene(SceneID::INTRO, true);
         SceneMgr::Instance().SetScene(SceneID::LOBBY, true);
         Play({"wait 1"});
     }
-    static void Send(SceneMsgID id, const std::any& param = {}) { SceneMgr::Instance().SendSceneEvent(id, param); }
     static void OpenNotice() { UIMgr::Instance().AddUIPopup<UIPopup_OneButton>()->DataSetting(true, "", "", ""); }
-    static CommonData& Profile() { return CommonData::Instance(); }
-    static UserInfo& User() { return *Profile().gameUserInfo; }
-
-    Testing::LogCapture log;
-    std::ostringstream answers;
-    Drive::Driver driver{{}, answers};
 };
 
 TEST_F(Lobby, AnEntryThatFailsGivesTheStaminaAndTheInputBack) {

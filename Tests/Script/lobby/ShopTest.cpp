@@ -45,7 +45,7 @@ TEST_F(Shop, OffersAPackageByItsFirstCondition) {
         int id, level, chapter, after;
         bool offered;
     } cases[] = {
-        {3, 0, 0, kNotBought, true}, {kBought, 0, 0, 0, false},  {3, 10, kOpen, 0, false},
+        {3, 0, 0, kNotBought, true},  {kBought, 0, 0, 0, false},    {3, 10, kOpen, 0, false},
         {3, 9, kShut, kBought, true}, {3, 9, 0, kNotBought, false}, {3, 0, kOpen, kBought, true},
         {3, 0, kShut, 0, false},      {3, 0, 7, 0, false},          {3, 0, kOpen, kNotBought, false},
     };
@@ -60,8 +60,9 @@ TEST_F(Shop, ABigBoxRevealsOneByOneAndGrantsAlsoWhatFindsNoSlot) {
     Stock(BigBox(), kPieceDraw, 13);
     Play({"tap btn_GoldBigBox", R"(expect store GOODS_DATA "Rare_Piece":26,)"});
     Play({"wait 1.7", "expect hidden TenBox/Slot0", "wait 0.3", "expect visible TenBox/Slot0/Back", "wait 0.3",
-          R"(expect text UIPopup_GachaResult/txt_Name0 Rare Piece\nx2)", "expect visible UIPopup_GachaResult/img_ItemIcon0",
-          "expect hidden UIPopup_GachaResult/img_Mana0", "expect hidden TenBox/Slot1"});
+          R"(expect text UIPopup_GachaResult/txt_Name0 Rare Piece\nx2)",
+          "expect visible UIPopup_GachaResult/img_ItemIcon0", "expect hidden UIPopup_GachaResult/img_Mana0",
+          "expect hidden TenBox/Slot1"});
     Play({"wait 6.4", "expect hidden btn_Exit", "wait 0.5", "expect visible btn_Exit"});
 }
 
@@ -72,7 +73,8 @@ TEST_F(Shop, ABoxShowsTheFewThatItFindsAndCostsNothingIfItFindsNone) {
     EXPECT_EQ(User().KEY_GOLD, 20);
 
     Stock(BigBox(), kPieceDraw, 2);
-    Play({"tap btn_GoldBigBox", "until visible btn_Exit 4", "expect visible TenBox/Slot1", "expect hidden TenBox/Slot2"});
+    Play({"tap btn_GoldBigBox", "until visible btn_Exit 4", "expect visible TenBox/Slot1",
+          "expect hidden TenBox/Slot2"});
 }
 
 TEST_F(Shop, APackageGrantsAlsoWhatFindsNoSlot) {
@@ -93,7 +95,8 @@ TEST_F(Shop, CountsDownInWholeSecondsAndRedrawsOnRegainedFocus) {
 TEST_F(Shop, AGoldPackChecksTheRubiesAgainWhenItIsConfirmed) {
     User().USER_DIA = OfferAt(SHOP_TYPE::GOLD, 0)->m_nPriceRubyValue;
     const int gold = User().USER_GOLD;
-    Play({"tap btn_Gold", "wait 1.5", "tap btn_goldItem0", "wait 0.3", "expect text UIPopup_TwoButton/txt_Title Buy gold"});
+    Play({"tap btn_Gold", "wait 1.5", "tap btn_goldItem0", "wait 0.3",
+          "expect text UIPopup_TwoButton/txt_Title Buy gold"});
     --User().USER_DIA;
     Play({"tap btn_One", "expect text UIPopup_TwoButton/txt_Title Not enough rubies"});
     EXPECT_EQ(User().USER_GOLD, gold);
