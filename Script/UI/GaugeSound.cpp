@@ -1,13 +1,12 @@
 #include "Script/UI/GaugeSound.h"
 
-#include "Script/framework/sound/SoundIds.h"
 #include "Script/framework/sound/SoundMgr.h"
 
 namespace VOzizevode {
 
-void GaugeSound::Play() {
+void GaugeSound::Play(int soundId) {
     Stop();
-    m_key = SoundMgr::Instance().PlaySFXUI(Sfx::ExpGauge);
+    m_key = SoundMgr::Instance().PlaySFXUI(soundId);
 }
 
 void GaugeSound::Stop() {

@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "Script/framework/sound/SoundIds.h"
+
 namespace VOzizevode {
 
-/// The looping sound of an experience gauge that is filling. Its owner stops it, also when it is cut short.
+/// The sound of a gauge that is filling or draining. Its owner stops it, also when it is cut short.
 class GaugeSound {
 public:
-    void Play();
+    void Play(int soundId = Sfx::ExpGauge);
     void Stop();
 
 private:

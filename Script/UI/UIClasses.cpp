@@ -24,6 +24,9 @@
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
 #include "Script/UI/Popup/UIPopup_VarurChangeUtil.h"
 #include "Script/UI/Popup/UIPopup_VarurLevelUp.h"
+#include "Script/UI/Popup/collection/UIPopup_AbilityResult.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurInfo.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurResult.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_CI.h"
 #include "Script/UI/UI_InGame.h"
@@ -33,6 +36,7 @@
 #include "Script/framework/input/UIJoystick.h"
 #include "Script/lobby/GoodsEff.h"
 #include "Script/lobby/UI_StageIcon.h"
+#include "Script/lobby/collection/VarurShowcase.h"
 
 namespace VOzizevode {
 namespace {
@@ -87,6 +91,10 @@ void RegisterUIClasses() {
     Add<UIPopup_Package>("UIPopup_Package");
 
     // The lobby's collection and abilities.
+    Add<UIPopup_AbilityResult>("UIPopup_AbilityResult");
+    Add<UIPopup_VarurInfo>("UIPopup_VarurInfo");
+    Add<UIPopup_VarurResult>("UIPopup_VarurResult");
+    components.Register<VarurShowcase>("varurShowcase");
 }
 
 }  // namespace VOzizevode

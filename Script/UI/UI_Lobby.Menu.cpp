@@ -62,6 +62,7 @@ void UI_Lobby::TrackPage() {
 void UI_Lobby::OnPageChanged() {
     if (_curUIType == SHOP) RedDotOff({REDDOT_MAIN_TYPE::SHOP, REDDOT_SUB_TYPE::SHOP_BASE});
     if (_curUIType == ABILITY) RedDotOff({REDDOT_MAIN_TYPE::ABILITY});
+    OnVarurPageShown(_curUIType == VARUR);
 }
 
 void UI_Lobby::ButtonMove(UI_LOBBY_PAGE_TYPE page) {

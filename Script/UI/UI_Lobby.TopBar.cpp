@@ -86,6 +86,8 @@ void UI_Lobby::RedDotSetting() {
     auto& profile = CommonData::Instance();
     profile.RedDotInit();
     for (const Dot& dot : kDots) UIObjectOnOff(dot.sprite, profile.redDotData.*dot.flag);
+    VarurPageDot();
+    ExchangePageDot();
 }
 
 void UI_Lobby::RedDotOff(const RedDotInfo& info) {

@@ -50,6 +50,8 @@ bool UI_Lobby::OnEnter() {
     FreeGachaTimeInit();
 
     // The Varur and ability pages.
+    VarurPageSetting();
+    CharacterStatSetting();
 
     // The frame, the stage page and the options.
     TopInfoSetting();
@@ -66,8 +68,8 @@ bool UI_Lobby::RegisterControls() {
     RegisterOptionControls();
     RegisterShopControls();
 
-    // The Varur and ability pages.
-
+    RegisterVarurControls();
+    OnTap("btn_AbilityUpgrade", [this] { CharacterAbilityAniStart(); });
     return true;
 }
 

@@ -178,11 +178,79 @@ private:
     void GachaViewSetting(GACHA_BOX type, double sec);
 
     // ---- The Varur page (UI_Lobby.Varur.cpp) ----
+public:
+    /// Redraws every card and the piece counters, after Varur or pieces were granted.
+    void ResetVarur();
+    /// Redraws the cards of one owned Varur.
+    void InvenDataReset(const UI_VarurListInfo& data);
+    /// Puts a dot on the cards of the Varur that are new, and on no others.
+    void VarurPageDot();
+    /// Scrolls the list until the menu of a card is in view.
+    void ListMove(int uid, const Node& tr);
+
 private:
+    void RegisterVarurControls();
+    void VarurPageSetting();
+    void ShowChoice(std::string_view button, bool isChosen) const;
+    void InventoryTabSetting(UI_INVENTORY_TAB_TYPE type);
+    void InventorySetting();
+    void ShowInventory();
+    void SortVarurList(VARUR_SORT_TYPE type);
+    void CloseCardMenus() const;
+    /// Springs the page until `tr` stands `pivot` below its middle.
+    void ChangeCenterOn(const Node& tr, float pivot) const;
+    /// On leaving the page, the dots of what the player has had time to see go out.
+    void OnVarurPageShown(bool isShown);
+    Routine VarurPageViewCheck();
+    void VarurReddotClear();
+    void VarurPiceDotClear();
+    void ClearVarurDots(REDDOT_SUB_TYPE kind);
+
     VarurPage m_varur;
+    VARUR_SORT_TYPE _curSortType = VARUR_SORT_TYPE::GRADE;
+    bool ViewVarur = false;
+    bool ViewExchange = false;
+
+    // ---- Its decks (UI_Lobby.Deck.cpp) ----
+public:
+    /// Puts an owned Varur that the deck lacks into its first empty slot. With a full deck it starts change mode, which
+    /// ends only with `ChangeDeckSuccess`.
+    void VarurUse(const UI_VarurListInfo& data);
+    void ChangeDeckSuccess(int SlotNum);
+
+private:
+    void CreateDeckCards();
+    void MyDeckSetting();
+    void DeckButtonSetting(int num) const;
+    void DecButtonClick(int num);
+    void PutIntoDeck(int slot, const UI_VarurListInfo& data);
+    /// Shows and saves a change to the decks.
+    void CommitDeck();
+    void ChangeDeck(const UI_VarurListInfo& data);
+    void MyDeckClickSetting(bool value);
+
+    // ---- Its exchanges (UI_Lobby.Exchange.cpp) ----
+public:
+    /// Writes the piece counters; with `init` also the captions and the prices.
+    void ExchangeSetting(bool init) const;
+    /// Turns all spare cards of an owned Varur into pieces of its grade.
+    void ExchangeCard(const UI_VarurListInfo& data);
+
+private:
+    void ExchangePiece(VARUR_GRADE grade);
+    void ExchangePageDot() const;
 
     // ---- The ability page (UI_Lobby.Ability.cpp) ----
 private:
+    void CharacterStatSetting();
+    void ShowAbility(const CharacterGrowTable& ability, int slot) const;
+    void ShowAbilityOffer() const;
+    void CharacterAbilityAniStart();
+    /// The roulette. It holds the input, and stops at that position of `lstAbilityData`.
+    Routine CharacterAbilityAni(int StopNum);
+    /// Reveals the new level of the ability at that position.
+    void AbilityOpen(int num);
+
     AbilityPage m_ability;
 };
 

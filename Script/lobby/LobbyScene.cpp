@@ -5,12 +5,15 @@
 #include "Script/UI/Popup/UIPopup_LevelGift.h"
 #include "Script/UI/Popup/UIPopup_NewChapter.h"
 #include "Script/UI/Popup/UIPopup_StaminaBuy.h"
+#include "Script/UI/Popup/collection/UIPopup_AbilityResult.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurResult.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/lobby/ChapterEntry.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
+#include "Script/tables/rows/UnitTables.h"
 
 namespace VOzizevode {
 namespace {
@@ -109,6 +112,45 @@ void OnGiftEvent(UI_Lobby& lobby, SceneMsgID id, const std::any& param) {
     }
 }
 
+/// Raises a Varur whose upgrade has been paid for in gold, and takes the cards.
+void UpgradeVarur(UI_Lobby& lobby, UI_VarurListInfo data) {
+    auto& profile = CommonData::Instance();
+    data.udata = profile.gameUserInfo->FindVarur(data.tbdata->m_nindex);
+    if (!data.udata) return;
+    UnitData& varur = *data.udata;
+    const UnitLevelUpTable* current = JTableHelper::GetUnitLevel(varur.unitId, varur.level);
+    const UnitLevelUpTable* next = JTableHelper::GetUnitLevel(varur.unitId, varur.level + 1);
+    if (!current || !next) return;
+
+    varur.SetData(varur.unitId, varur.level + 1, varur.cardCount - current->m_nNeedCardValue);
+    profile.SaveInven();
+    profile.SaveSynchronise();
+    lobby.InvenDataReset(data);
+    if (const auto popup = OpenOver<UIPopup_VarurResult>(lobby, POPUP_TYPE::ABILITY_RESULT)) {
+        popup->DataSetting(data, *current, *next);
+    }
+}
+
+void OnCollectionEvent(UI_Lobby& lobby, SceneMsgID id, const std::any& param1, const std::any& param2) {
+    constexpr POPUP_TYPE kParts = POPUP_TYPE::ABILITY_RESULT;
+    switch (id) {
+        case ABILITY_UPGRADE:
+            if (!param1.has_value() || !param2.has_value()) break;
+            if (const auto popup = OpenOver<UIPopup_AbilityResult>(lobby, kParts)) {
+                popup->DataSetting(Param<int>(param1), Param<int>(param2));
+            }
+            break;
+        case ABILITY_UPGRADE_RESULT_POPUP_CLOSE: CloseOver<UIPopup_AbilityResult>(lobby, kParts); break;
+        case VARUR_UPGRADE:
+            if (param1.has_value()) UpgradeVarur(lobby, Param<UI_VarurListInfo>(param1));
+            break;
+        case VARUR_UPGRADE_CLOSE: CloseOver<UIPopup_VarurResult>(lobby, kParts); break;
+        // The gifts that bring keys may bring pieces too.
+        case LOBBY_KEY_INFO_RESET: lobby.ExchangeSetting(false); break;
+        default: break;
+    }
+}
+
 void OnStaminaEvent(SceneMsgID id) {
     auto& ui = UIMgr::Instance();
     switch (id) {
@@ -164,6 +206,7 @@ bool LobbyScene::OnEvent(SceneMsgID uID, const std::any& param1, const std::any&
     OnFrameEvent(*lobby, uID, param1);
     OnChapterEvent(*lobby, uID, param1, param2);
     OnGiftEvent(*lobby, uID, param1);
+    OnCollectionEvent(*lobby, uID, param1, param2);
     OnStaminaEvent(uID);
     return false;
 }

@@ -30,6 +30,11 @@ void FillDeck(UserInfo& user, int deck, std::span<const int> unitIds) {
 
 }  // namespace
 
+bool CommonData::IsInCurrentDeck(int unitId) const {
+    return std::ranges::any_of(gameUserInfo->dicDeck.at(CURR_DECK_NUM),
+                               [unitId](const auto& varur) { return varur && varur->unitId == unitId; });
+}
+
 void CommonData::GrantVarur(int unitId) {
     auto& varur = gameUserInfo->dicInven[unitId];
     if (!varur) varur = std::make_shared<UnitData>(unitId, 1, 0);

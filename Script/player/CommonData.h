@@ -156,6 +156,8 @@ public:
 
     // Varur and decks (CommonData.Varur.cpp)
 
+    bool IsInCurrentDeck(int unitId) const;
+
     int CURR_DECK_NUM = 0;
 
     // Red dots (CommonData.RedDots.cpp)

@@ -9,8 +9,6 @@
 #include "Script/tables/JTableHelper.h"
 
 namespace Engine {
-class Label;
-class Sprite;
 class RotationTween;
 }  // namespace Engine
 
@@ -45,10 +43,7 @@ struct GoodsEffectInfo {
 struct UI_AbilityInfo {
     int idx = 0;  ///< CharacterGrowTable id.
     int MaxLevel = 0;
-    Ref<Node> obj;
-    Ref<Label> txtLevel;
-    Ref<Label> txtStatus;
-    Ref<Sprite> imgLock;
+    Ref<Node> obj;  ///< The roulette's highlight on its slot.
 };
 
 template <class Row>
