@@ -27,7 +27,7 @@ constexpr float kFirstHopSeconds = 0.1F;
 constexpr float kHopSlowdown = 0.02F;
 constexpr float kStopSeconds = 1;
 
-constexpr Color kSilhouette{0.11F, 0.09F, 0.22F, 0.45F};
+constexpr Color kLockedIcon{0.55F, 0.55F, 0.8F, 0.6F};
 
 std::string InSlot(std::string_view control, int slot) {
     return fmt::format("{}{}", control, slot);
@@ -77,7 +77,7 @@ void UI_Lobby::ShowAbility(const CharacterGrowTable& ability, int slot) const {
     const bool isOwned = level > 0;
     Sprite& icon = *GetSpriteImg(InSlot("img_AbilityIcon", slot));
     icon.SetSpriteName(ability.m_szIconName);
-    icon.color = isOwned ? kWhite : kSilhouette;
+    icon.color = isOwned ? kWhite : kLockedIcon;
     SetSpriteImg(InSlot("img_Ability", slot), isOwned ? AbilityBackground(slot) : "gray_back_img");
     UIObjectOnOff(InSlot("img_Lock", slot), !isOwned);
     UIObjectOnOff(InSlot("img_AbilityMax", slot), level >= ability.m_nMaxLevel);

@@ -110,6 +110,7 @@ void UI_Lobby::DrawsGranted(const std::vector<GachaData>& results) {
         UIObjectOnOff("img_menuRedDot1", true);
         UIObjectOnOff("img_VarurTabDot", true);
     }
+    ResetVarur();
     GachaDataSetting();
     TopInfoSetting();
 }

@@ -29,7 +29,8 @@ RotationTween* AddWiggle(Node& card) {
     wiggle->to = kWiggle;
     wiggle->style = Tween::Style::PingPong;
     wiggle->duration = kWiggleSeconds;
-    wiggle->delay = static_cast<float>(CosmeticRandom().Range(0, kWiggleDelaySteps)) * kWiggleSeconds / kWiggleDelaySteps;
+    wiggle->delay =
+        static_cast<float>(CosmeticRandom().Range(0, kWiggleDelaySteps)) * kWiggleSeconds / kWiggleDelaySteps;
     return wiggle;
 }
 

@@ -2,10 +2,8 @@
 
 #include "Script/UI/UI_Lobby.h"
 #include "Engine/ui/Label.h"
-#include "Script/UI/Popup/UIPopup_GachaResult.h"
 #include "Script/UI/Popup/collection/UIPopup_VarurResult.h"
 #include "Script/UI/UIMgr.h"
-#include "Script/framework/scenes/SceneMgr.h"
 #include "Script/lobby/collection/GradeLook.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/LocalText.h"
@@ -82,17 +80,11 @@ void UI_Lobby::ExchangePiece(VARUR_GRADE grade) {
     const std::vector<GachaData> results = GachaProcess(1, PieceDrawId(grade));
     if (results.empty()) return;
 
-    auto& profile = CommonData::Instance();
-    profile.gameUserInfo->ConsumeVarurPieceCount(grade, DrawCost(grade));
-    profile.Grant(Reward().AddDraws(results));
-
-    UIObjectOnOff("img_VarurTabDot", profile.redDotData.VARUR_DECK);
-    ResetVarur();
-    TopInfoSetting();
-    SceneMgr::Instance().SendSceneEvent(SceneMsgID::LOBBY_KEY_INFO_RESET);
-    if (const auto popup = UIMgr::Instance().AddUIPopup<UIPopup_GachaResult>()) {
-        popup->DataSetting(results, grade >= VARUR_GRADE::EPIC ? GACHA_BOX::PLATINUM_BOX : GACHA_BOX::GOLD_BOX, nullptr);
-    }
+    CommonData::Instance().gameUserInfo->ConsumeVarurPieceCount(grade, DrawCost(grade));
+    // The player is on the Varur page already, so its menu button does not begin to call.
+    const bool hadMenuDot = FindControl("img_menuRedDot1")->IsActiveSelf();
+    GachaResult(results, grade >= VARUR_GRADE::EPIC ? GACHA_BOX::PLATINUM_BOX : GACHA_BOX::GOLD_BOX, nullptr);
+    UIObjectOnOff("img_menuRedDot1", hadMenuDot);
 }
 
 }  // namespace VOzizevode

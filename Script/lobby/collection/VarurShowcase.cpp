@@ -15,15 +15,24 @@ namespace {
 
 constexpr float kClipFade = 0.15F;
 /// How far a body may reach from its axis, for a height of 1.
-constexpr float kReach = 0.62F;
+constexpr float kReach = 0.7F;
+/// How high a flyer hovers over the pedestal, in the model's units.
+constexpr float kHover = 0.2F;
 
-/// The scale at which a model stands at most one unit tall, and stays over its pedestal.
-float FittingScale(const Model& model) {
-    float extent = 1;
+/// Scales a body to stand at most one unit tall and to stay over its pedestal, and brings a flyer down to it.
+void Fit(Node& body, const Model& model) {
+    float foot = std::numeric_limits<float>::max();
+    float top = 0;
+    float reach = 0;
     for (const Vec3 point : model.Data().RestingPoints()) {
-        extent = std::max({extent, point.y, glm::length(Vec2(point.x, point.z)) / kReach});
+        foot = std::min(foot, point.y);
+        top = std::max(top, point.y);
+        reach = std::max(reach, glm::length(Vec2(point.x, point.z)));
     }
-    return 1 / extent;
+    const float drop = std::max(foot - kHover, 0.0F);
+    const float scale = 1 / std::max({1.0F, top - drop, reach / kReach});
+    body.SetLocalScale(Vec3(scale));
+    body.SetLocalPosition(-kUp * drop * scale);
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ void VarurShowcase::PlaceBody(const UnitBaseTable& varur) {
     Node* body = ResourceMgr::Instance().SpawnGameObject("Prefabs/Varur/" + varur.m_szResourceName, stand);
     if (!body) return;
     Destroy(body->GetComponent<CharacterController>());
-    if (const auto* model = body->GetComponentInChildren<Model>()) body->SetLocalScale(Vec3(FittingScale(*model)));
+    if (const auto* model = body->GetComponentInChildren<Model>()) Fit(*body, *model);
 
     m_animation = body->GetComponent<Animation>();
     if (m_animation && m_animation->Play("appear")) m_animation->CrossFadeQueued("idle", kClipFade);
