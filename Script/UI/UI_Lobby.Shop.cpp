@@ -4,12 +4,14 @@
 
 #include "Engine/ui/Panel.h"
 #include "Engine/ui/Sprite.h"
+#include "Engine/ui/controls/ScrollView.h"
 #include "Engine/ui/layout/TableLayout.h"
 #include "Script/UI/Popup/UIPopup_Package.h"
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
+#include "Script/lobby/collection/UIDragScrollViewCustom.h"
 #include "Script/lobby/shop/Offers.h"
 #include "Script/lobby/shop/UI_PackageItem.h"
 #include "Script/player/CommonData.h"
@@ -123,6 +125,9 @@ void UI_Lobby::PackageDataSetting() {
         Node* offer = ResourceMgr::Instance().SpawnGameObject("Prefabs/UI/ETC/UI_PackageItem", &list);
         if (!offer) continue;
         offer->name = fmt::format("Package{}", id);
+        auto& drags = *offer->AddComponent<UIDragScrollViewCustom>();
+        drags.scrollView_H = ScrollCom;
+        drags.scrollView_V = ShopNode("Body").GetComponent<ScrollView>();
         offer->AddComponent<UI_PackageItem>()->DataSetting(id);
         m_shop.dicPackageObj[id] = offer;
     }
