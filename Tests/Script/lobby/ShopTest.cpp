@@ -77,6 +77,21 @@ TEST_F(Shop, ABoxShowsTheFewThatItFindsAndCostsNothingIfItFindsNone) {
           "expect hidden TenBox/Slot2"});
 }
 
+TEST_F(Shop, ANewVarurIsSavedBeforeItIsRevealed) {
+    constexpr int kUnowned = 100000118;
+    constexpr int kVarurDraw = 3;
+    ASSERT_FALSE(User().FindVarur(kUnowned));
+    GiveRow(UnitDropGroupTable{.m_nindex = 1, .m_nUnitIdx{kUnowned}});
+    GiveRow(DropTable{.m_nindex = kVarurDraw, .m_nUnitGroupIdx{1}, .m_nUnitGroupRate{kRateScale}});
+    Stock(BigBox(), kVarurDraw, 2);
+    Play(
+        {"tap btn_GoldBigBox", "wait 0.1", "restart", "until visible btn_Touch", "tap btn_Touch", "until scene LOBBY"});
+    const auto varur = User().FindVarur(kUnowned);
+    ASSERT_TRUE(varur);
+    EXPECT_EQ(varur->cardCount, 2);
+    EXPECT_EQ(User().KEY_GOLD, 10);
+}
+
 TEST_F(Shop, APackageGrantsAlsoWhatFindsNoSlot) {
     const ShopTable& package = Stock(OfferAt(SHOP_TYPE::PACKAGE, 0), kPieceDraw, 9);
     Send(SceneMsgID::PURCHASE_SUCCESS, Profile().GrantPurchase(package.m_nindex));
