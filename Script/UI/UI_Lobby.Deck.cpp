@@ -95,6 +95,8 @@ void UI_Lobby::ChangeDeck(const UI_VarurListInfo& data) {
     m_varur.VarurChangeBody->SetActive(true);
     m_varur.VarurPageTable->Reposition();
     MyDeckClickSetting(true);
+    // Nothing else can be touched now, so the deck has to come into view, also if the pages were turning away.
+    PageCenterOn(UI_LOBBY_PAGE_TYPE::VARUR);
     ChangeCenterOn(m_varur.DeckGrid->GetNode(), 0);
     UIMgr::Instance().AddUIPopup<UIPopup_VarurChangeUtil>();
 }
