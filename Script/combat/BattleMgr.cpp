@@ -19,11 +19,10 @@ namespace {
 enum class TargetGroup { Air = 5, Nexus, SpecialTypes };
 
 bool IsInGroup(const UnitBaseTable& defender, TargetGroup group) {
-    constexpr CHARACTER_TYPE kSpecialTypes[] = {CHARACTER_TYPE{8}, CHARACTER_TYPE{9}};
     switch (group) {
         case TargetGroup::Air: return defender.m_nMoveType == eMoveType::AIR_UNIT;
         case TargetGroup::Nexus: return defender.m_nCharacterType == CHARACTER_TYPE::NEXUS;
-        case TargetGroup::SpecialTypes: return std::ranges::count(kSpecialTypes, defender.m_nCharacterType) > 0;
+        case TargetGroup::SpecialTypes: return UnitDefine::IsSpecialType(defender.m_nCharacterType);
     }
     return false;
 }

@@ -3,10 +3,11 @@
 
 namespace VOzizevode {
 
+inline constexpr float kOnePart = 0.0001F;
+
 /// `rate` parts of `value`, in single precision with the rate scaled first. Callers truncate the result, so another
 /// order would change damage by one here and there.
 constexpr float ShareOf(float value, float rate) {
-    constexpr float kOnePart = 0.0001F;
     return value * (rate * kOnePart);
 }
 

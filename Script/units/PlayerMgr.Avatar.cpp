@@ -1,6 +1,7 @@
 // The avatar's coming and going, its revival, and the healing between stages.
 
 #include "Script/units/PlayerMgr.h"
+#include "Script/combat/Rates.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/tables/TableIds.h"
@@ -77,7 +78,7 @@ void PlayerMgr::AddAvaterDefaultHP_Rate(int addRate) {
 
 void PlayerMgr::AddMyNexusHP_Rate(int addRate) {
     InGameMgr& run = InGameMgr::Instance();
-    const int repair = static_cast<int>(static_cast<float>(addRate) * 0.0001F * static_cast<float>(run.MyNexusMaxHP));
+    const int repair = static_cast<int>(ShareOf(static_cast<float>(run.MyNexusMaxHP), static_cast<float>(addRate)));
     run.MyNexusCurHP = std::min(run.MyNexusCurHP + repair, run.MyNexusMaxHP);
 }
 

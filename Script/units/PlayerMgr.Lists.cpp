@@ -33,6 +33,15 @@ auto OpponentsAround(const Unit* centre, float range) {
     };
 }
 
+/// The test for a unit's own team round it, itself included; nobody passes it once that unit is gone or dead.
+auto TeamAround(const Unit* centre, float range) {
+    const bool alive = !PlayerMgr::CheckTargetIsDead(centre);
+    return [=](const Unit& other) {
+        return alive && other.TeamType() == centre->TeamType() && !other.GetInvincibility() &&
+               IsWithin(other, *centre, range);
+    };
+}
+
 }  // namespace
 
 UnitList PlayerMgr::GetTargetAroundUnitList(int targetID, float range) const {
@@ -40,11 +49,11 @@ UnitList PlayerMgr::GetTargetAroundUnitList(int targetID, float range) const {
 }
 
 UnitList PlayerMgr::GetTargetAroundTeamUnitList(int targetID, float range) const {
-    const Unit* centre = GetPlayer(targetID);
-    if (CheckTargetIsDead(centre)) return {};
-    return Select(true, [&](const Unit& other) {
-        return other.TeamType() == centre->TeamType() && !other.GetInvincibility() && IsWithin(other, *centre, range);
-    });
+    return Select(true, TeamAround(GetPlayer(targetID), range));
+}
+
+int PlayerMgr::GetTargetAroundTeamUnitCount(int targetID, float range) const {
+    return Count(true, TeamAround(GetPlayer(targetID), range));
 }
 
 int PlayerMgr::GetTargetAroundUnitCount(int targetID, float range) const {

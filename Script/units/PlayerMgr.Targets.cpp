@@ -53,7 +53,7 @@ bool PlayerMgr::CheckTargetGroup(int groupId, eAttackType atkType, eMoveType mov
         case Ranged: return atkType == eAttackType::LONG_ATTACK;
         case Air: return moveType == eMoveType::AIR_UNIT;
         case Buildings: return characterType == CHARACTER_TYPE::NEXUS || isbuilding;
-        case Special: return ToInt(characterType) == 8 || ToInt(characterType) == 9;
+        case Special: return UnitDefine::IsSpecialType(characterType);
         default: return false;
     }
 }

@@ -132,6 +132,7 @@ public:
     /// The opponents or the friends of the unit with that id, dead ones included; none when it is dead itself.
     UnitList GetTargetAroundUnitList(int targetID, float range) const;
     UnitList GetTargetAroundTeamUnitList(int targetID, float range) const;
+    int GetTargetAroundTeamUnitCount(int targetID, float range) const;
     int GetTargetAroundUnitCount(int targetID, float range) const;
     int GetTargetAroundUnitCount_IgnorNexus(int targetID, float range) const;
     /// The living units that are not of team `type`. From a point, the range is measured to their centres.

@@ -37,7 +37,7 @@ std::span<const int> SoundsOf(const SoundGroupTable& group, eUnitSoundType type)
 }  // namespace
 
 bool Unit::ChangeAnimList(const UnitBaseTable& row) {
-    m_dicActionMap.clear();
+    ClearActionMap();
     Node* source = ResourceMgr::Instance().SpawnGameObject(
         UnitDefine::GetUnitObjectPath(row.m_nCharacterType, row.m_szAniResourceName, true));
     const AnimList* list = source ? source->GetComponent<AnimList>() : nullptr;
@@ -82,9 +82,15 @@ bool Unit::SetActionMap(const UnitBaseTable& row) {
             continue;
         }
         m_dicActionMap.push_back({action, clip});
-        if (!PrepareClip(*clip)) Log::Error("SetAnimState - {} is not exist!!", clip->m_szAnimID);
     }
+    SetAnimState();
     return true;
+}
+
+void Unit::SetAnimState() {
+    for (const auto& [action, row] : m_dicActionMap) {
+        if (!PrepareClip(*row)) Log::Error("SetAnimState - {} is not exist!!", row->m_szAnimID);
+    }
 }
 
 bool Unit::PrepareClip(const AnimationTable& row) {
@@ -151,10 +157,10 @@ void Unit::SetAnimationSpeed(std::string_view name, float speed) {
 
 void Unit::AnimEventKeyFunc(std::string_view param) {
     if (param == "Attack") return Attack();
-    if (param == "Move") return PlaySound(eUnitSoundType::MOVE);
+    if (param == "Move") return Move();
     if (param == "Die") return Die();
     if (param == "Projectile_Fire") return ProjectileFire_Skill();
-    if (param == "AttackSound") return PlaySound(eUnitSoundType::ATTACK);
+    if (param == "AttackSound") return AttackSound();
 }
 
 void Unit::PlaySound(eUnitSoundType type) const {
@@ -172,7 +178,7 @@ void Unit::PlayWeaponSound() const {
     const SoundGroupTable* group = SoundGroupOf(TableID());
     if (!group) return;
     const int sound = group->m_nWeaponHitSound[CosmeticRandom().Range(0, int{SoundGroupTable::eWeaponHitSound})];
-    if (sound > 0) SoundMgr::Instance().PlaySFX(sound, kVolume);
+    SoundMgr::Instance().PlaySFX(sound, kVolume);
 }
 
 }  // namespace VOzizevode

@@ -77,6 +77,13 @@ void Unit::CreateSkills(std::initializer_list<SKILL_TYPE> waiting) {
     }
 }
 
+/// A new body gets plain copies of the clips, without the events on which its skills land.
+void Unit::PrepareSkillClips() const {
+    for (const int key : m_skillIndex) {
+        if (const Skill* skill = Skills().GetSkill(key)) skill->PrepareClips();
+    }
+}
+
 void Unit::SetSkill(int skillID) {
     ClearAISetterTarget();
     for (int slot = 0; slot < kSkillSlots; ++slot) {
@@ -101,10 +108,6 @@ Skill* Unit::GetSkill() const {
 
 Skill* Unit::GetSkill(SKILL_TYPE type) const {
     return Skills().GetSkill(m_skillIndex, type);
-}
-
-Skill* Unit::GetUsableSkill() {
-    return Skills().GetSkill(m_skillIndex, *this);
 }
 
 void Unit::Skill_Attack(SKILL_TYPE type) const {

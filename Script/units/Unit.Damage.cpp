@@ -2,6 +2,7 @@
 
 #include "Script/units/Unit.h"
 #include "Script/combat/BattleMgr.h"
+#include "Script/combat/Rates.h"
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/resources/NamedAssets.h"
@@ -38,7 +39,7 @@ DamageInfo Unit::CalcDamage(const BattleInfo& info) const {
     float damage = info.atk - static_cast<float>(GetStatus().GetSumCurStat_Int(eStatAttr::DEF));
     if (damage <= 0) damage = 1;
     if (info.criChance < roll) return {eDamageType::NORAML, damage};
-    return {eDamageType::CRITICAL, std::trunc(damage + damage * info.cri * 0.0001F)};
+    return {eDamageType::CRITICAL, std::trunc(damage + damage * info.cri * kOnePart)};
 }
 
 void Unit::OnHit(const BattleInfo& info) {

@@ -93,12 +93,17 @@ void Unit::OnTransform(const Skill& skill) {
 }
 
 void Unit::OnTransformRecovery() {
-    if (!IsDead()) RecoverOwnForm();
+    if (IsDead() || !m_bTransformed) return;
+    RecoverOwnForm();
+    const bool walks = Stat(eStatAttr::MOVE_SPEED) > 0;
+    SetAutoMove(walks);
+    SetCanMoveable(walks);
 }
 
 void Unit::RecoverOwnForm() {
     if (!std::exchange(m_bTransformed, false)) return;
-    ClearCondition();
+    // A buff that was put on the borrowed stats must not come off its own.
+    InGameMgr::Instance().SkillMgr().RemoveSkillBuff(ID());
     UnitInfo own = *std::exchange(m_TransformedUnitInfo, std::nullopt);
     own.hori = m_unitInfo.hori;
     own.vert = m_unitInfo.vert;
@@ -106,6 +111,7 @@ void Unit::RecoverOwnForm() {
 }
 
 void Unit::SettleIntoForm() {
+    PrepareSkillClips();
     ResetSkillIndex(true);
     AIResetIdle();
     ReportHealth();

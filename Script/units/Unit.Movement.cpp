@@ -1,6 +1,7 @@
 // How a unit's body moves: by the stick, by its path follower, by its weight and by a push.
 
 #include "Script/units/Unit.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "Engine/navigation/AvoidanceAgent.h"
 #include "Engine/navigation/DestinationSetter.h"
@@ -152,6 +153,8 @@ bool Unit::HasReachedEndOfPath() const {
 }
 
 void Unit::SetMoveDestination(Vec3 point) {
+    // A skill repeats its destination in every frame; one line for each is enough.
+    if (!ai_path || ai_path->destination != point) Log::Warning("AAAA");
     if (!ai_path) return;
     path_requester->CancelRequest();
     if (point != kZero) ai_path->GoStraightTo(point);

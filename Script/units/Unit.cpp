@@ -35,7 +35,7 @@ bool Unit::Initialize(Node* parent, int idx, eTeamType teamType, int level, int 
 void Unit::Terminate() {
     DestroyProcBase();
     ClearCondition();
-    m_dicActionMap.clear();
+    ClearActionMap();
     UnLoad();
 }
 
@@ -81,9 +81,13 @@ bool Unit::ChangeProc(int Charidx, const UnitInfo& info) {
     return true;
 }
 
-bool Unit::BuildBody(const UnitBaseTable& row, std::string_view resPath) {
+bool Unit::CreateProc(std::string_view resPath) {
     m_Proc = Create<UnitProc_Base>(*this);
-    if (!LoadActor(resPath)) return false;
+    return LoadActor(resPath);
+}
+
+bool Unit::BuildBody(const UnitBaseTable& row, std::string_view resPath) {
+    if (!CreateProc(resPath)) return false;
     AddMonoComponent();
     if (!ConfirmComponents()) {
         Log::Error("Player - ChangeProc - ConfirmComponents fail!!");

@@ -99,6 +99,7 @@ public:
     ActionID GetGlobalActionID() const { return m_GlobalActionID; }
     ActionID GetActionID() const { return m_ActionID; }
     UnitProc_Base* GetPlayerProc() const { return IsValid() ? m_Proc.Get() : nullptr; }
+    Node* GetFirePos() const { return GetFirePosTransform(); }
     Node* Parent() const { return m_parent; }
     /// A unit without an AI knows only how to die.
     virtual void ChangeAI(Behavior behavior, const std::any& obj = {});
@@ -120,6 +121,7 @@ public:
     bool CanMove() const { return CanDamage() && !IsSummon() && !IsStun() && !IsAppear(); }
     bool CanDamage() const { return !IsDamage() && !IsDead(); }
     bool CanRotate() const { return !IsDead(); }
+    static bool CanIdle() { return true; }
     bool CanSummon() const { return m_IsReady && !IsDead() && !IsSummon() && !IsStun(); }
     static bool CanControl();
     /// It has left the roster, dead or not, and only waits to be destroyed.
@@ -203,8 +205,6 @@ public:
     /// The skill in use.
     Skill* GetSkill() const;
     Skill* GetSkill(SKILL_TYPE type) const;
-    /// The skill that it could use now, if any.
-    Skill* GetUsableSkill();
     void Skill_Attack(SKILL_TYPE type) const;
     void Skill_Start() const;
     void Skill_End();
@@ -256,6 +256,9 @@ public:
     void AnimEventKeyFunc(std::string_view param) override;
     void PlaySound(eUnitSoundType type) const;
     void PlayWeaponSound() const;
+    /// The sounds of a step and of a swing.
+    void Move() const { PlaySound(eUnitSoundType::MOVE); }
+    void AttackSound() const { PlaySound(eUnitSoundType::ATTACK); }
 
     // Unit.Shaders.cpp: flashes, dissolves and masks.
 
@@ -317,6 +320,7 @@ private:
     /// Takes on the stats, and the body of a UnitBaseTable row where the old one stood, and starts idling. When the
     /// row or its template is missing it logs that and changes nothing; a Star whose new body is unusable leaves.
     bool ChangeProc(int Charidx, const UnitInfo& info);
+    bool CreateProc(std::string_view resPath);
     bool BuildBody(const UnitBaseTable& row, std::string_view resPath);
     void DestroyProcBase();
 
@@ -330,6 +334,7 @@ private:
     bool SetUpServant(Star* servant, int unitId, const UnitData* card, Vec3 position) const;
 
     int CurrentSkillKey() const;
+    void PrepareSkillClips() const;
     bool PlaySkillClip(const Skill* skill, int skillIndex);
 
     void OnHit(const BattleInfo& info);
@@ -348,6 +353,8 @@ private:
 
     bool ChangeAnimList(const UnitBaseTable& row);
     bool SetActionMap(const UnitBaseTable& row);
+    void SetAnimState();
+    void ClearActionMap() { m_dicActionMap.clear(); }
     bool CrossFade(std::string_view name, bool bForce, float fadeLength);
 
     void MaterialSetting();

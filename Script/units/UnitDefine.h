@@ -27,6 +27,11 @@ constexpr bool IsEqualAction(ActionID lhs, ActionID rhs) {
     return lhs == rhs;
 }
 
+/// Two character types without a name, which a row can single out for a unit's search or for a damage bonus.
+constexpr bool IsSpecialType(CHARACTER_TYPE type) {
+    return type == CHARACTER_TYPE{8} || type == CHARACTER_TYPE{9};
+}
+
 /// The action of an ActionNumber; ACTION_NONE for any other number.
 ActionID GetActionEnumValue(int iNum);
 

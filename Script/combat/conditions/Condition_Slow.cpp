@@ -6,12 +6,14 @@ namespace VOzizevode {
 
 bool Condition_Slow::Activate() {
     Condition::Activate();
+    if (const Unit* unit = Carrier()) m_slowedClip = unit->GetAnimIDFromActionID(true);
     MatchClipSpeed();
     return true;
 }
 
 bool Condition_Slow::Deactivate() {
     Condition::Deactivate();
+    if (Unit* unit = Carrier()) unit->SetAnimationSpeed(m_slowedClip, 1);
     MatchClipSpeed();
     return true;
 }

@@ -12,6 +12,8 @@ public:
 
 private:
     void MatchClipSpeed() const;
+
+    std::string m_slowedClip;  ///< By the end the unit may play another, and this one must not stay slow.
 };
 
 }  // namespace VOzizevode

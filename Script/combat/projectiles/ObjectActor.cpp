@@ -22,16 +22,17 @@ constexpr float kMarkerHeight = 0.1F;
 
 bool ObjectActor::Initialize(Node* parent, int idx, eTeamType teamType) {
     m_row = JTableHelper::GetObjectActorTable(idx);
-    if (!m_row || !LoadActor(std::string(kTemplateFolder) + m_row->m_szResourceName)) return false;
+    if (!m_row || !LoadObject()) return false;
     m_teamType = teamType;
     m_tableID = idx;
     AttachToParent(parent);
-
-    auto* bridge = RootTransform()->AddComponent<GameActorMono>();
-    bridge->SetGameActorInterfaceCallBack({this, *this});
-    bridge->ID = ID();
+    GameActorMono::AddTo(*Root(), ID(), {this, *this});
     EffectMgr::SetParticleRenderQueue(RootTransform(), EFFECT_RENDERQUEUETYPE::TOP);
     return true;
+}
+
+bool ObjectActor::LoadObject() {
+    return LoadActor(std::string(kTemplateFolder) + m_row->m_szResourceName);
 }
 
 void ObjectActor::UpdateTransform(Vec3 firePos) {

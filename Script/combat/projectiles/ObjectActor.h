@@ -46,6 +46,7 @@ protected:
     Vec3 FirePos = kZero;
 
 private:
+    bool LoadObject();
     bool CanHit(const Unit* unit) const;
     void PlaySound() const;
 

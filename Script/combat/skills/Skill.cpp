@@ -35,10 +35,10 @@ void DropAtRandom(const Unit& owner, int projectileID, int count, const BattleIn
 }
 
 void FireLasers(const Unit& owner, int projectileID, int count, const BattleInfoPtr& info) {
-    const Node& body = *owner.RootTransform();
+    const Vec3 right = owner.GetRotation() * kRight;
     for (const float lane : std::span(kLaserLanes).first(std::clamp<int>(count, 0, kLaserLanes.size()))) {
-        const Vec3 from = owner.GetFirePosition() + body.Right() * lane;
-        PlayerMgr::Instance().ProjectileFire(owner.ID(), projectileID, 0, from, from + body.Forward(), info);
+        const Vec3 from = owner.GetFirePosition() + right * lane;
+        PlayerMgr::Instance().ProjectileFire(owner.ID(), projectileID, 0, from, from + owner.Forward(), info);
     }
 }
 

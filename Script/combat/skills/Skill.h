@@ -55,6 +55,8 @@ public:
 
     // One use, as the owner's AI and skill states drive it. Only active skills do much here.
 
+    /// Gives the skill's clips on the owner's present body their modes and events.
+    virtual void PrepareClips() const {}
     virtual bool SkillPossible(Unit& /*unit*/) { return false; }
     virtual void SetStart() { startTime = 0; }
     /// Aims at the owner's target, and turns the owner to it.

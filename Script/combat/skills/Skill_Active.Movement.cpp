@@ -74,7 +74,7 @@ void Skill_Active::SkillSetting() {
 
 void Skill_Active::UpdateMove() {
     Unit* owner = Owner();
-    if (!owner || moveStop) return;
+    if (!owner || !owner->IsValid() || moveStop) return;
 
     Node& body = *owner->RootTransform();
     switch (skillInfo.moveType) {
@@ -102,7 +102,7 @@ bool Skill_Active::SkillUpdate() {
         owner->SetMoveDestination(kZero);
         return true;
     }
-    return PlayerMgr::Instance().GetTargetAroundUnitCount(unitID, SkillRange()) >= 1;
+    return !PlayerMgr::Instance().GetPositionAroundUnitList(owner->TeamType(), *owner, SkillRange()).empty();
 }
 
 void Skill_Active::SendMoveSetting(bool takeOver) const {

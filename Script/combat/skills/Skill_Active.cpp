@@ -29,18 +29,20 @@ bool Skill_Active::Initialize(int unitId, int skillId, int level) {
     const SkillTable* row = LoadRow(unitId, skillId, level);
     if (!row) return false;
     startCoolTime = Time::Now() - coolTime;
-    SetUpClip(row->m_nAniStartName);
-    SetUpClip(row->m_nAniEndName);
+    PrepareClips();
 
     const bool ticks = GetSkillType() == SKILL_BREATH || GetSkillType() == SKILL_WHEELWIND;
     if (ticks && row->m_fATKTicSec <= 0) Log::Warning("Skill {} has no tick time, and never ticks", skillId);
     return true;
 }
 
-void Skill_Active::SetUpClip(int aniID) const {
-    const AnimationTable* row = aniID > 0 ? UnitDefine::AnimationTableFromUnitState(aniID) : nullptr;
+void Skill_Active::PrepareClips() const {
+    const SkillTable& row = *JTableHelper::GetSkillTable(skillID);
     Unit* owner = Owner();
-    if (row && owner) owner->PrepareClip(*row);
+    for (const int aniID : {row.m_nAniStartName, row.m_nAniEndName}) {
+        const AnimationTable* clip = aniID > 0 ? UnitDefine::AnimationTableFromUnitState(aniID) : nullptr;
+        if (clip && owner) owner->PrepareClip(*clip);
+    }
 }
 
 void Skill_Active::ApplyStatus() {
@@ -105,8 +107,8 @@ bool Skill_Active::CheckTargetCondition() const {
             return players.GetTargetAroundUnitCount_IgnorNexus(unitID, range) >= 1;
         case SKILL_CONDITION_TYPE::ENEMY: return players.GetTargetAroundUnitCount(unitID, range) >= 1;
         case SKILL_CONDITION_TYPE::ENEMYS: return players.GetTargetAroundUnitCount(unitID, range) >= 2;
-        case SKILL_CONDITION_TYPE::MYTEAM: return players.GetTargetAroundTeamUnitList(unitID, range).size() >= 2;
-        case SKILL_CONDITION_TYPE::MYTEAMS: return players.GetTargetAroundTeamUnitList(unitID, range).size() >= 3;
+        case SKILL_CONDITION_TYPE::MYTEAM: return players.GetTargetAroundTeamUnitCount(unitID, range) >= 2;
+        case SKILL_CONDITION_TYPE::MYTEAMS: return players.GetTargetAroundTeamUnitCount(unitID, range) >= 3;
     }
     return false;
 }

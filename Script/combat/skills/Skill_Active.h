@@ -18,6 +18,7 @@ public:
     void ApplyStatus() override;
     void ReleaseStatus() override;
     SKILL_AP_TYPE GetAPType() const override { return SKILL_AP_TYPE::ACTIVE; }
+    void PrepareClips() const override;
     /// A skill that waits for low health says yes only once, whether or not it is then used.
     bool SkillPossible(Unit& unit) override;
     /// True when the unit's target is within the skill's range.
@@ -49,7 +50,6 @@ public:
     bool SkillUpdate() override;
 
 private:
-    void SetUpClip(int aniID) const;
     bool CheckTargetCondition() const;
     float SkillRange() const { return GetSkillAttribute_Float(SKILL_ATTRIBUTE::SKILL_RANGE); }
     const std::string& EffectName(int index) const;

@@ -11,13 +11,6 @@
 namespace VOzizevode {
 namespace {
 
-void DropShieldEffect(const Unit& avatar) {
-    EventMgr::Instance().SendMsg(avatar.ID(), avatar.ID(), Msg_Type::UNIT_AVATAR_ABILITY_REMOVE_SHIELD, true);
-}
-
-}  // namespace
-namespace {
-
 /// Beyond the levels that the row fills, its last value holds.
 float LevelValue(const CharacterGrowTable& grow, int level) {
     const auto& values = grow.m_fLevelValue;
@@ -109,21 +102,17 @@ void Skill_Avatar_Ability::ChangeAvatar(const Avatar_Ability& info) {
     }
 
     const Vec3 position = avatar->GetPosition();
-    const UnitStatusController before = avatar->GetStatus();
-    const int shield = before.GetStat_Int(CURRENT, eStatAttr::SHILED_HP);
-    if (shield > 0) DropShieldEffect(*avatar);
+    const int health = avatar->Health();
+    // What abilities and bargains have done to the maximum health is carried over too.
+    const int gainedMaxHp = avatar->MaxHealth() - avatar->GetStatus().GetStat_Int(DEFAULT, eStatAttr::MAX_HP);
+    // The shield itself stays, and the new body shows it anew.
+    if (avatar->GetUnitInfo().IsShield()) {
+        EventMgr::Instance().SendMsg(avatar->ID(), avatar->ID(), Msg_Type::UNIT_AVATAR_ABILITY_REMOVE_SHIELD, true);
+    }
     if (!avatar->Initialize(players.RootTransform(), info.referenceID, eTeamType::PLAYER, 1, 0)) return;
 
-    // What abilities and bargains have done to the maximum health is carried over too.
-    UnitStatusController& stats = avatar->GetStatus();
-    const int gainedMaxHp =
-        before.GetStat_Int(CURRENT, eStatAttr::MAX_HP) - before.GetStat_Int(DEFAULT, eStatAttr::MAX_HP);
-    stats.AddStat(CURRENT, eStatAttr::MAX_HP, gainedMaxHp, 0);
-    for (const eStatAttr spent : {eStatAttr::HP, eStatAttr::SHILED_HP, eStatAttr::AUTO_REVIVAL_COUNT}) {
-        stats.SetStat(CURRENT, spent, before.GetStat_Int(CURRENT, spent), 0);
-    }
-    // The new body came with the shield that the player has bought, which may be used up.
-    if (shield <= 0 && avatar->GetStatus().GetStat_Int(DEFAULT, eStatAttr::SHILED_HP) > 0) DropShieldEffect(*avatar);
+    avatar->GetStatus().AddStat(CURRENT, eStatAttr::MAX_HP, gainedMaxHp, 0);
+    avatar->SetHealth(health);
     avatar->SetPosition(position);
     CameraMgr::Instance().SetActiveCamera(eCameraType::GAME, avatar);
 }

@@ -26,8 +26,21 @@ bool Skill_Passive::Initialize(int unitId, int skillId, int level) {
 bool Skill_Passive::Update() {
     if (CheckTransformed()) return false;
     CheckPassive();
-    // Only a rage runs out.
+    return CheckDuration();
+}
+
+bool Skill_Passive::CheckDuration() {
     return GetSkillType() == SKILL_BERSERKER && m_bApply && Skill::Update();
+}
+
+bool Skill_Passive::CheckBlitz() const {
+    const Unit* owner = Owner();
+    return owner && owner->Health() < owner->MaxHealth();
+}
+
+bool Skill_Passive::TransformPossible() {
+    const Unit* owner = Owner();
+    return owner && CheckHP(*owner) && !owner->IsTransformed();
 }
 
 void Skill_Passive::ApplyStatus() {
@@ -55,11 +68,11 @@ void Skill_Passive::CheckPassive() {
             ApplyStatus();
             break;
         case SKILL_BLITZ:
-            if (owner->Health() >= owner->MaxHealth()) return;
+            if (!CheckBlitz()) return;
             Tell(Msg_Type::UNIT_SKILL_RELEASEBLITZ, Ref<Skill>(this));
             break;
         case SKILL_TRANSFORM:
-            if (!CheckHP(*owner)) return;
+            if (!TransformPossible()) return;
             Transform();
             break;
         case SKILL_ADD_MANA:

@@ -17,6 +17,11 @@ public:
 
 private:
     void CheckPassive();
+    /// Counts this frame; true when the skill has run out, which only a rage does.
+    bool CheckDuration();
+    bool CheckBlitz() const;
+    /// True only once.
+    bool TransformPossible();
     /// True, and the timer starts again, once that long has passed.
     bool CheckTimer(float seconds);
     void Transform();

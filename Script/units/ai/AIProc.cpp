@@ -52,15 +52,39 @@ void AIProc::Update() {
         case Behavior::MOVE: return UpdateMove();
         case Behavior::RANDOM_MOVE: return UpdateRandomMove();
         case Behavior::SUMMON: return UpdateSummon();
-        case Behavior::ATTACK:
-        case Behavior::STUN: return IdleWhen(m_Unit.IsIdle());
-        case Behavior::HIT: return IdleWhen(m_Unit.IsIdleOrApproaching());
-        case Behavior::REVIVAL: return IdleWhen(!m_Unit.GetInvincibility());
-        case Behavior::SKILL1:
-            if (m_Unit.IsIdle()) currentSkill = nullptr;
-            return IdleWhen(m_Unit.IsIdle());
+        case Behavior::ATTACK: return UpdateAttack();
+        case Behavior::STUN: return UpdateStun();
+        case Behavior::HIT: return UpdateHit();
+        case Behavior::REVIVAL: return UpdateRevival();
+        case Behavior::SKILL1: return UpdateSkill();
         default: return;
     }
+}
+
+void AIProc::UpdateAttack() {
+    IdleWhen(m_Unit.IsIdle());
+}
+
+void AIProc::UpdateStun() {
+    IdleWhen(m_Unit.IsIdle());
+}
+
+void AIProc::UpdateHit() {
+    IdleWhen(m_Unit.IsIdleOrApproaching());
+}
+
+void AIProc::UpdateRevival() {
+    IdleWhen(!m_Unit.GetInvincibility());
+}
+
+void AIProc::UpdateSkill() {
+    if (!m_Unit.IsIdle()) return;
+    currentSkill = nullptr;
+    ChangeAI(Behavior::IDLE);
+}
+
+Skill* AIProc::GetSkill() const {
+    return InGameMgr::Instance().SkillMgr().GetSkill(m_Unit.m_skillIndex, m_Unit);
 }
 
 void AIProc::IdleWhen(bool done) {
@@ -90,7 +114,7 @@ Behavior AIProc::GetNextBehavior_Idle() {
         return Behavior::NONE;
     }
 
-    currentSkill = m_Unit.GetUsableSkill();
+    currentSkill = GetSkill();
     if (currentSkill) return Behavior::SKILL1;
 
     const float range = m_Unit.Stat(eStatAttr::RANGE);
@@ -110,7 +134,7 @@ bool AIProc::TryStartAttack() {
 
 void AIProc::UpdateMove() {
     if (!m_Unit.GetTargetActor()) return ChangeAI(Behavior::IDLE);
-    if (Skill* skill = m_Unit.GetUsableSkill()) return ChangeAI(Behavior::SKILL1, Ref<Skill>(skill));
+    if (Skill* skill = GetSkill()) return ChangeAI(Behavior::SKILL1, Ref<Skill>(skill));
     IdleWhen(m_Unit.IsIdle() || m_Unit.GetTargetDistance() < moveStopDistance);
 }
 

@@ -42,6 +42,8 @@ protected:
     virtual void UpdateIdle();
     virtual void UpdateRandomMove() {}
     virtual void UpdateSummon() {}
+    /// The skill that the unit could use now, if any. Ask once for each decision: some skills count being asked.
+    Skill* GetSkill() const;
     /// Makes the unit ready to swing, if its delay is over and its target in range.
     bool TryStartAttack();
 
@@ -51,6 +53,11 @@ protected:
 private:
     void UpdateAutoTarget() const;
     void UpdateMove();
+    void UpdateAttack();
+    void UpdateStun();
+    void UpdateHit();
+    void UpdateRevival();
+    void UpdateSkill();
     void IdleWhen(bool done);
 
     /// The behaviour whose step runs each frame.

@@ -24,7 +24,7 @@ void AIProc_Boss::UpdateIdle() {
     ChangeAI(next);
 }
 
-Behavior AIProc_Boss::GetNextBehavior_Idle() {
+Behavior AIProc_Boss::GetNextBehavior() {
     if (const UnitData* candidate = SelectSummonStar(); candidate && CheckSummon(*candidate)) {
         m_summonedId = candidate->unitId;
         return Behavior::SUMMON;
@@ -33,7 +33,7 @@ Behavior AIProc_Boss::GetNextBehavior_Idle() {
     // A skill that was cut short by a stun is no longer pending.
     currentSkill = nullptr;
     if (CheckGlobalCoolTime()) {
-        currentSkill = m_Unit.GetUsableSkill();
+        currentSkill = GetSkill();
         StartGlobalCoolTime(currentSkill ? currentSkill->GetSkillAttribute_Float(SKILL_ATTRIBUTE::DELAY) : 0);
         if (currentSkill) return Behavior::SKILL1;
     }
@@ -67,7 +67,7 @@ void AIProc_Boss::StartGlobalCoolTime(float seconds) {
 
 bool AIProc_Boss::UsingAction() {
     if (m_Unit.CheckAttack()) return m_Unit.GetTarget() != nullptr;
-    currentSkill = m_Unit.GetUsableSkill();
+    currentSkill = GetSkill();
     return currentSkill;
 }
 

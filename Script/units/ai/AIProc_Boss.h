@@ -20,11 +20,12 @@ public:
     bool CheckGlobalCoolTime() const;
 
 private:
-    Behavior GetNextBehavior_Idle() override;
+    Behavior GetNextBehavior_Idle() override { return GetNextBehavior(); }
     void UpdateIdle() override;
     void UpdateRandomMove() override;
     void UpdateSummon() override;
 
+    Behavior GetNextBehavior();
     const UnitData* SelectSummonStar() const;
     /// Pays for the summon, if its cool time is over and the mana is there.
     bool CheckSummon(const UnitData& candidate);

@@ -32,4 +32,11 @@ bool UnitComponents::Initialize(Node* owner) {
            Take(*owner, _ownerAnimation, "Animation") && Take(*owner, _ownerMonoCallback, "MonoCallBack");
 }
 
+void UnitComponents::Terminate() {
+    ComponentBase::Terminate();
+    _ownerCharacterCtrlr = nullptr;
+    _ownerAnimation = nullptr;
+    _ownerMonoCallback = nullptr;
+}
+
 }  // namespace VOzizevode

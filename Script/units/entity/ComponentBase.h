@@ -20,6 +20,7 @@ public:
 
     /// Throws for null.
     virtual bool Initialize(Node* owner);
+    virtual void Terminate() { _ownerTransform = nullptr; }
     virtual bool IsValid() const { return _ownerTransform; }
     Node* GetComponetTransform() const { return _ownerTransform; }
 
@@ -31,6 +32,7 @@ private:
 class UnitComponents final : public ComponentBase {
 public:
     bool Initialize(Node* owner) override;
+    void Terminate() override;
     bool IsValid() const override { return _ownerCharacterCtrlr && _ownerAnimation && _ownerMonoCallback; }
 
     CharacterController* GetComponentCharCtrlr() const { return _ownerCharacterCtrlr; }

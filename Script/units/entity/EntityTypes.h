@@ -13,6 +13,7 @@ enum class ENTITY_TYPE {
     ENEMY,
     STAR,  ///< Varur, monsters, bosses, gold stones, and also projectiles
     NEXSUS,
+    ENTITY_MAX,
 };
 
 enum class eTeamType { NONE, PLAYER, ENEMY };

@@ -8,15 +8,16 @@
 namespace VOzizevode {
 
 void GameActor::AddMonoComponent() {
-    if (!Root()) return;
-    GameActorMono* bridge = Root()->AddComponent<GameActorMono>();
-    bridge->SetGameActorInterfaceCallBack({this, *this});
-    bridge->ID = ID();
+    if (Root()) GameActorMono::AddTo(*Root(), ID(), {this, *this});
 }
 
 bool GameActor::ConfirmComponents() {
     m_Components = std::make_unique<ComponentBase>();
     return m_Components->Initialize(Root());
+}
+
+void GameActor::DestroyConfirmComponents() {
+    if (const auto components = std::move(m_Components)) components->Terminate();
 }
 
 void GameActor::SetStartPositon(Vec3& startPos, float distY) {

@@ -15,7 +15,7 @@ public:
     void AddMonoComponent();
     /// False when the body lacks something that this kind of actor needs.
     virtual bool ConfirmComponents();
-    virtual void DestroyConfirmComponents() { m_Components.reset(); }
+    virtual void DestroyConfirmComponents();
     ComponentBase* GetComponents() const { return m_Components.get(); }
 
     /// Puts the actor `distY` above the ground at that point, and writes the height back into `startPos`.

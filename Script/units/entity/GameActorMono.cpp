@@ -5,6 +5,12 @@
 
 namespace VOzizevode {
 
+void GameActorMono::AddTo(Node& body, int id, Ref<IActorMonoCallBack> receiver) {
+    GameActorMono* bridge = body.AddComponent<GameActorMono>();
+    bridge->SetGameActorInterfaceCallBack(receiver);
+    bridge->ID = id;
+}
+
 void GameActorMono::OnCreate() {
     ContactListener::OnCreate();
     Animation* animation = GetNode().GetComponent<Animation>();

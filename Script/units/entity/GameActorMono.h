@@ -15,6 +15,9 @@ public:
     /// The entity id of the body's owner.
     int ID = 0;
 
+    /// Gives `body` a bridge that carries the id and reports to `receiver`.
+    static void AddTo(Node& body, int id, Ref<IActorMonoCallBack> receiver);
+
     /// Called as `SetGameActorInterfaceCallBack({this, *this})`.
     void SetGameActorInterfaceCallBack(Ref<IActorMonoCallBack> obj) { m_PhysXCallBack = obj; }
     bool IsValid() const { return m_PhysXCallBack; }

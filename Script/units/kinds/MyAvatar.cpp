@@ -1,6 +1,7 @@
 #include "Script/units/kinds/MyAvatar.h"
 
 #include "Script/framework/messages/EventMgr.h"
+#include "Script/framework/resources/ResourceMgr.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/FieldLayers.h"
 
@@ -70,6 +71,20 @@ void MyAvatar::ReactToHit(const DamageInfo& damage) {
 void MyAvatar::Revival() {
     RecoverOwnForm();
     Restore();
+}
+
+void MyAvatar::AttackRangeEffSetting() {
+    constexpr float kHeight = 3;
+    constexpr float kFieldOfView = 100;
+
+    if (attackRangeEff || !Root()) return;
+    Node* marker = ResourceMgr::Instance().SpawnGameObject("Prefabs/player/ETC/AttackLine", Root());
+    if (!marker) return;
+    marker->SetPosition(GetPosition() + kUp * kHeight);
+    attackRangeEff = marker->Find("attackgreenline");
+    // The template's ring has radius 1 and lies 1 below, so the scale is the cone's radius and height.
+    const float radius = kHeight * std::tan(glm::radians(kFieldOfView / 2));
+    if (attackRangeEff) attackRangeEff->SetLocalScale({radius, kHeight, radius});
 }
 
 }  // namespace VOzizevode

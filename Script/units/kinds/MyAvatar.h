@@ -23,12 +23,16 @@ public:
     bool CanAttack() const { return CanDamage() && !IsMove() && !IsSummon() && !IsStun(); }
     /// Stands up again in its own form, with all its health.
     void Revival();
+    /// Shows a ring on the ground round its present body.
+    void AttackRangeEffSetting();
 
 private:
     std::string_view BodyLayer() const override;
     void ReactToHit(const DamageInfo& damage) override;
     void UpdateInput();
     bool AutoAttackProcess();
+
+    Ref<Node> attackRangeEff;  ///< Throws the ring straight down, like a lamp.
 };
 
 }  // namespace VOzizevode

@@ -10,7 +10,6 @@
 #include "Script/units/ai/AIProc.h"
 
 namespace VOzizevode {
-namespace {}  // namespace
 
 Star::Star() = default;
 Star::~Star() = default;
@@ -18,10 +17,14 @@ Star::~Star() = default;
 bool Star::Initialize(Node* parent, int idx, eTeamType teamType, int level, int upgradeLevel) {
     if (!Unit::Initialize(parent, idx, teamType, level, upgradeLevel)) return false;
     m_ai = std::make_unique<AIProc>(*this);
-    CreateSkills({SKILL_TYPE::SKILL_BERSERKER, SKILL_TYPE::SKILL_TYPE_ADD_DAMAGE, SKILL_TYPE::SKILL_TRANSFORM});
-    if (GetUnitInfo().AutoTerminatorTime != UnitGradeTable::kNoLifeTime) m_fCreateTime = Time::Now();
+    SkillSetting();
+    if (GetUnitInfo().m_fAutoTerminatorTime != UnitGradeTable::kNoLifeTime) m_fCreateTime = Time::Now();
     isBuilding = GetStatus().GetStat_Int(eStatusType::DEFAULT, eStatAttr::SIGHT) == 0;
     return true;
+}
+
+void Star::SkillSetting() {
+    CreateSkills({SKILL_TYPE::SKILL_BERSERKER, SKILL_TYPE::SKILL_TYPE_ADD_DAMAGE, SKILL_TYPE::SKILL_TRANSFORM});
 }
 
 void Star::Terminate() {
@@ -46,7 +49,7 @@ void Star::Think() {
 
 /// It leaves without dying: no drop, and no kill.
 void Star::AutoDie() {
-    if (Time::Now() - *m_fCreateTime <= GetUnitInfo().AutoTerminatorTime) return;
+    if (Time::Now() - *m_fCreateTime <= GetUnitInfo().m_fAutoTerminatorTime) return;
     m_fCreateTime.reset();
     Die();
     InGameMgr::Instance().SkillMgr().RemoveBuildingSkill(ID());

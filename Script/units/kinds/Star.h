@@ -32,6 +32,7 @@ protected:
 
 private:
     void ReactToHit(const DamageInfo& damage) override;
+    void SkillSetting();
     void AutoDie();
 
     std::optional<float> m_fCreateTime;  ///< Set while a life time runs.

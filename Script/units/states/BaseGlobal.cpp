@@ -34,11 +34,11 @@ void ToIdle(Unit& unit) {
 
 void Chase(Unit& unit) {
     unit.SetAutoMove(true);
-    KeepChasing(unit);
+    if (Node* target = unit.GetTarget()) unit.SetPathSetterTarget(target);
 }
 
 void KeepChasing(Unit& unit) {
-    if (Node* target = unit.GetTarget()) unit.SetPathSetterTarget(target);
+    if (!unit.GetPathSetterTarget()) unit.SetPathSetterTarget(unit.GetTarget());
 }
 
 void StopChasing(Unit& unit) {

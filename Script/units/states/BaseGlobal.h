@@ -43,8 +43,9 @@ bool HasGlobalClipEnded(const Unit& unit);
 /// Stops every clip and goes on to the next action.
 void Finish(Unit& unit, ActionID next = ActionID::ACTION_IDLE);
 void ToIdle(Unit& unit);
-/// Has the unit's follower run after its target; `KeepChasing` follows a change of target.
+/// Has the unit's follower run after its target.
 void Chase(Unit& unit);
+/// A chase keeps its goal through a change of target, and takes the new one only when the old body is gone.
 void KeepChasing(Unit& unit);
 void StopChasing(Unit& unit);
 

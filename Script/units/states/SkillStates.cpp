@@ -158,7 +158,7 @@ void Skill_Breath::OnEnter(Unit& unit, const std::any&) const {
     Skill& skill = *unit.GetSkill();
     skill.SetStart();
     skill.PlaySound();
-    skill.CreateSkillEffectToParent(unit.GetFirePosTransform() ? unit.GetFirePosTransform() : unit.Root(), 0);
+    skill.CreateSkillEffectToParent(unit.GetFirePos() ? unit.GetFirePos() : unit.Root(), 0);
 }
 
 void Skill_Breath::OnExecute(Unit& unit) const {

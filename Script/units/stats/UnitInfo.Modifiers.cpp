@@ -2,35 +2,31 @@
 
 #include "Script/units/stats/UnitInfo.h"
 #include "Engine/core/Log.h"
+#include "Script/combat/Rates.h"
 #include "Script/combat/skills/Skill_Attribute.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"
 
 namespace VOzizevode {
-namespace {
 
 using enum eStatAttr;
-
-constexpr float kPerRate = 0.0001F;
-
-}  // namespace
 
 void UnitInfo::SetSkillAttribute(const Skill_Attribute& attribute, eStatusType statusAttr, bool add, int id) {
     const int sign = add ? 1 : -1;
     const int whole = sign * attribute.GetIntValue();
     const float value = static_cast<float>(sign) * attribute.GetFloatValue();
     const auto shareOf = [&](eStatAttr attr) {
-        return static_cast<int>(static_cast<float>(status.GetStat_Int(eStatusType::CURRENT, attr)) *
-                                (static_cast<float>(whole) * kPerRate));
+        const auto current = static_cast<float>(status.GetStat_Int(eStatusType::CURRENT, attr));
+        return static_cast<int>(ShareOf(current, static_cast<float>(whole)));
     };
     // The speeds go to the SKILL layer whoever asks, so that a status effect and a skill supersede each other.
     const auto setSpeed = [&](eStatAttr attr, float amount) {
-        !add&& id > 0 ? status.RemoveStat(eStatusType::SKILL, id)
-                      : status.SetStat(eStatusType::SKILL, attr, amount, id);
+        if (!add && id > 0) return status.RemoveStat(eStatusType::SKILL, id);
+        status.SetStat(eStatusType::SKILL, attr, amount, id);
     };
-    const auto scaleSpeed = [&](eStatAttr attr, float factor) {
-        setSpeed(attr, status.GetStat_Float(eStatusType::CURRENT, attr) * (value * factor));
+    const auto scaleSpeed = [&](eStatAttr attr, float rate) {
+        setSpeed(attr, ShareOf(status.GetStat_Float(eStatusType::CURRENT, attr), rate));
     };
 
     switch (attribute.type) {
@@ -43,10 +39,10 @@ void UnitInfo::SetSkillAttribute(const Skill_Attribute& attribute, eStatusType s
             if (shareOf(MAX_HP) < 0) Log::Warning("AAAA");
             return Heal(shareOf(MAX_HP));
         case SKILL_ATTRIBUTE::ATTACK_MOTION_SEC: return setSpeed(ATK_MOTION_SPEED, value);
-        case SKILL_ATTRIBUTE::ATK_DELAY_UP: return scaleSpeed(ATK_DELAY, kPerRate);
-        case SKILL_ATTRIBUTE::ATK_DELAY_DOWN: return scaleSpeed(ATK_DELAY, -kPerRate);
-        case SKILL_ATTRIBUTE::MOVE_SPEED_UP: return scaleSpeed(MOVE_SPEED, kPerRate);
-        case SKILL_ATTRIBUTE::MOVE_SPEED_DOWN: return scaleSpeed(MOVE_SPEED, -kPerRate);
+        case SKILL_ATTRIBUTE::ATK_DELAY_UP: return scaleSpeed(ATK_DELAY, value);
+        case SKILL_ATTRIBUTE::ATK_DELAY_DOWN: return scaleSpeed(ATK_DELAY, -value);
+        case SKILL_ATTRIBUTE::MOVE_SPEED_UP: return scaleSpeed(MOVE_SPEED, value);
+        case SKILL_ATTRIBUTE::MOVE_SPEED_DOWN: return scaleSpeed(MOVE_SPEED, -value);
         case SKILL_ATTRIBUTE::SHIELD: return SetShield(shareOf(MAX_HP));
         case SKILL_ATTRIBUTE::REVIVAL:
             if (Unit* unit = PlayerMgr::Instance().GetPlayer(status.unitID)) {

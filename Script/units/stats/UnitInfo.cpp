@@ -66,6 +66,7 @@ bool UnitInfo::InitUnitInfo(int unitID, int level, int ingameLevelGrade, eTeamTy
         }
     }
 
+    const bool isFirstBody = Lv == 0;
     Lv = chapter ? levelRow->m_nLevel : level;
     IngameGrade = ingameLevelGrade;
     SetProperties(*base, *levelRow);
@@ -75,6 +76,7 @@ bool UnitInfo::InitUnitInfo(int unitID, int level, int ingameLevelGrade, eTeamTy
     if (const UnitGradeTable* grade = GradeRow(*base, ingameLevelGrade)) AddGrade(*grade);
     status.SetStat(kBase, HP, status.GetStat_Int(kBase, MAX_HP), 0);
     status.CopyCurrentToDefault();
+    if (isAvata && isFirstBody) AddAccountReserves();
     return true;
 }
 
@@ -133,15 +135,18 @@ void UnitInfo::AddAccountAbilities() {
         {STAT_IDX::CRITICAL_RANGE, CRICHANCE},
         {STAT_IDX::CRITICAL_DAMAGE, CRI},
         {STAT_IDX::KNOCK_BACK_ARROW, ATK_OPTION_DISTANCE},
-        {STAT_IDX::SHILD, SHILED_HP},
-        {STAT_IDX::SHILD, SHILED_MAX_HP},
-        {STAT_IDX::RESURRECTION, AUTO_REVIVAL_COUNT},
     };
     for (const auto& [ability, attr] : kWholeNumbers) {
         status.AddStat(kBase, attr, static_cast<int>(AbilityValue(ability)), 0);
     }
     status.AddStat(kBase, MOVE_SPEED, AbilityValue(STAT_IDX::MOVE_SPEED), 0);
     status.AddStat(kBase, ATK_MOTION_SPEED, AbilityValue(STAT_IDX::ATK_SPEED), 0);
+}
+
+/// These are used up, so a run gets them once, and not with every body.
+void UnitInfo::AddAccountReserves() {
+    SetShield(static_cast<int>(AbilityValue(STAT_IDX::SHILD)));
+    status.SetStat(eStatusType::CURRENT, AUTO_REVIVAL_COUNT, static_cast<int>(AbilityValue(STAT_IDX::RESURRECTION)), 0);
 }
 
 void UnitInfo::AddGrade(const UnitGradeTable& grade) {
@@ -155,7 +160,7 @@ void UnitInfo::AddGrade(const UnitGradeTable& grade) {
     add(AVOID, grade.m_nAvoid);
     PROJECTILETYPE = grade.m_nProjectileType;
     KNOCKBACKABLE = grade.m_nKnockBackType == 0;
-    AutoTerminatorTime = static_cast<float>(grade.m_nAliveSec);
+    m_fAutoTerminatorTime = static_cast<float>(grade.m_nAliveSec);
     lst_skillID.assign(grade.m_nSkillTableIdx.begin(), grade.m_nSkillTableIdx.end());
 }
 

@@ -40,9 +40,9 @@ public:
     bool KNOCKBACKABLE = false;
     bool STUNABLE = false;
     bool MOVEABLE = false;
-    std::vector<int> lst_skillID;  ///< SkillTable ids by slot; 0 for an empty one.
-    float AutoTerminatorTime = 0;  ///< Its life time in seconds, or `UnitGradeTable::kNoLifeTime`.
-    int SUMMON_SERVANT_IDX = 0;    ///< The unit that it is summoning.
+    std::vector<int> lst_skillID;     ///< SkillTable ids by slot; 0 for an empty one.
+    float m_fAutoTerminatorTime = 0;  ///< Its life time in seconds, or `UnitGradeTable::kNoLifeTime`.
+    int SUMMON_SERVANT_IDX = 0;       ///< The unit that it is summoning.
 
     /// Fills everything from the tables. False, with an error line and nothing changed, when a row that it needs is
     /// missing. A level beyond the unit's last counts as the last.
@@ -69,6 +69,7 @@ private:
     void SetProperties(const UnitBaseTable& base, const UnitLevelUpTable& level);
     void SetBaseStats(const UnitBaseTable& base, const UnitLevelUpTable& level);
     void AddAccountAbilities();
+    void AddAccountReserves();
     void AddGrade(const UnitGradeTable& grade);
 
     void AddHealth(int amount);

@@ -1,3 +1,4 @@
+#include "Engine/animation/Animation.h"
 #include "Tests/support/BattleTest.h"
 
 namespace Testing {
@@ -50,6 +51,18 @@ TEST_F(Conditions, ASlowTakesItsShareOfTheSpeedAndGivesItBack) {
     EXPECT_FLOAT_EQ(unit.Speed(eStatAttr::MOVE_SPEED), 1.4F);
     host.RunSeconds(1.1);
     EXPECT_EQ(unit.Speed(eStatAttr::MOVE_SPEED), 2);
+}
+
+TEST_F(Conditions, ASlowLeavesNoClipSlowThatTheUnitHasLeftMeanwhile) {
+    GiveCertain(SLOW, 1).m_fAtkMotionSec = -0.5F;
+    Unit& unit = Avatar();
+    const AnimationState& idle = *unit.GetAnimationComponent()->GetState("idle");
+
+    unit.ApplyCondition(ToInt(SLOW));
+    EXPECT_EQ(idle.speed, 0.5F);
+    unit.SetStun(true);
+    host.RunSeconds(1.1);
+    EXPECT_EQ(idle.speed, 1);
 }
 
 TEST_F(Conditions, BurningTicksEachSecondButNotAtItsEnd) {

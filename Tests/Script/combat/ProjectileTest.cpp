@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Script/combat/BattleMgr.h"
 #include "Script/combat/projectiles/Arc.h"
 #include "Script/combat/projectiles/Volley.h"
@@ -175,6 +177,58 @@ TEST_F(Projectiles, AVolleyStandsSideBySideOrFansOut) {
     FireAt(Vec3(5, 1, 0));
     EXPECT_NEAR(InFlight().at(0)->Forward().z, 1, 1e-4);
     EXPECT_NEAR(InFlight().at(1)->Forward().z, -1, 1e-4);
+}
+
+TEST_F(Projectiles, BombsAndSpotsLandWhereTheirPatternSays) {
+    using enum eObjectActorDirectionType;
+    struct Case {
+        eObjectActorFormType form;
+        eObjectActorDirectionType pattern;
+        float spread;
+        Vec3 first;
+        Vec3 second;
+    };
+    for (const Case c : {Case{BOMB, ANGLE, 180, {4, 0, 0}, {-4, 0, 0}},
+                         {BOMB, MULTI, 2, {1, 0, 4}, {-1, 0, 4}},
+                         {ANIMATED, MULTI, 2, {-1, 0, 0}, {1, 0, 0}},
+                         {ANIMATED, ANGLE, 180, {-1, 0, 0}, {0, 0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << ToInt(c.form) << " in pattern " << ToInt(c.pattern));
+        auto& row = GiveProjectile(kShot, c.form);
+        row.m_nProjectileValue = 2;
+        row.m_nObjectDirectionType = c.pattern;
+        row.m_fObjectDirectionValue = c.spread;
+        Players().ProjectileFire(shooter->ID(), kShot, 0, kZero, Vec3(0, 0, 4), nullptr);
+
+        std::vector<Node*> bodies = InFlight();
+        std::array<Vec3, 2> last{};
+        for (; bodies.size() == last.size(); bodies = InFlight()) {
+            last = {bodies[0]->Position(), bodies[1]->Position()};
+            host.RunFrames();
+        }
+        EXPECT_LT(glm::distance(last[0], c.first), 0.3F);
+        EXPECT_LT(glm::distance(last[1], c.second), 0.3F);
+        Players().ResetObjects();
+    }
+}
+
+TEST_F(Projectiles, RandomVolleysSwingFromSideToSideWithinTheirBounds) {
+    auto& row = GiveProjectile(kShot, ARROW);
+    row.m_nATKCount = 600;
+    row.m_nRandomYN = 1;
+    FireAt(Vec3(0, 1, 1e5));  // So far away that the jitter of the aim does not show.
+
+    // The turns that followed one to the left (-1), none, or one to the right.
+    std::map<int, std::set<int>> turnsAfter;
+    int side = 0;
+    for (const Node* arrow : InFlight()) {
+        const auto turn = static_cast<int>(std::lround(glm::degrees(std::asin(arrow->Forward().x))));
+        turnsAfter[side].insert(turn);
+        side = glm::sign(turn);
+    }
+    const auto bounds = [&](int after) { return std::pair(*turnsAfter[after].begin(), *turnsAfter[after].rbegin()); };
+    EXPECT_EQ(bounds(1), std::pair(-20, 8));
+    EXPECT_EQ(bounds(-1), std::pair(10, 20));
+    EXPECT_LE(std::max(-bounds(0).first, bounds(0).second), 10);
 }
 
 TEST_F(Projectiles, VolleysKeepTheirTimesAndStopWithTheirAttacker) {

@@ -402,9 +402,29 @@ TEST_F(Abilities, AnotherWeaponKeepsTheAvatarsWoundsShieldAndBargains) {
     Manager().BattleStart();
     EXPECT_EQ(Avatar().TableID(), kArcher);
     EXPECT_EQ(Avatar().Health(), 510);
+    EXPECT_EQ(Avatar().Stat(eStatAttr::SHILED_MAX_HP), 10);
     EXPECT_EQ(Avatar().Stat(eStatAttr::SHILED_HP), 10);
     Manager().BattleEnd();
     EXPECT_EQ(Avatar().MaxHealth(), 800);
+}
+
+TEST_F(Abilities, AnotherWeaponNeitherRefillsNorDoublesTheShieldAndTheRevivals) {
+    using enum eStatAttr;
+    constexpr int kArcher = 50;
+    GiveUnit(kArcher, CHARACTER_TYPE::PLAYER);
+    GiveRow<CharacterGrowTable>(STAT_IDX::SHILD).m_fLevelValue = {50};
+    GiveRow<CharacterGrowTable>(STAT_IDX::RESURRECTION).m_fLevelValue = {1};
+    User().dicAbility = {{ToInt(STAT_IDX::SHILD), 1}, {ToInt(STAT_IDX::RESURRECTION), 1}};
+    Players().RemoveAvatar();
+    AddAvatar().GetStatus().SetStat(eStatusType::CURRENT, SHILED_HP, 20, 0);
+    Take(1, SKILL_AVATAR_ABILITY::REVIVAL_COUNT).m_nCount = 1;
+    Take(2, SKILL_AVATAR_ABILITY::CHANGE_MOTION).m_nUnitBaseIdx = kArcher;
+
+    Manager().BattleStart();
+    EXPECT_EQ(Avatar().TableID(), kArcher);
+    EXPECT_EQ(Avatar().Stat(SHILED_HP), 20);
+    EXPECT_EQ(Avatar().Stat(SHILED_MAX_HP), 50);
+    EXPECT_EQ(Avatar().Stat(AUTO_REVIVAL_COUNT), 2);
 }
 
 }  // namespace

@@ -63,6 +63,49 @@ TEST_F(StarAI, WalksRoundAnObstacleIntoRangeAndAttacksAtItsPace) {
     EXPECT_EQ(victim.Health(), 700);
 }
 
+TEST_F(StarAI, WalksOnToWhomItSetOutForUntilAnotherIsInRange) {
+    Stats().m_fMoveSpeed = 2;
+    Unit& unit = Friend(kZero, kOther);
+    Enemy({0, 0, 11});
+    ASSERT_TRUE(RunUntilAction(unit, ACTION_MOVE));
+    Unit& nearer = Enemy({5, 0, 0});
+    host.RunSeconds(1);
+    EXPECT_EQ(unit.GetTargetActor(), &nearer);
+    EXPECT_NEAR(unit.GetPosition().x, 0, 0.01F);
+
+    nearer.SetPosition(unit.GetPosition() + kRight * 2.0F);
+    EXPECT_TRUE(RunUntilAction(unit, ACTION_IDLE, 0.1));
+}
+
+TEST_F(StarAI, AMovingSkillCarriesItsUnitAndGivesTheBodyBack) {
+    using enum SKILL_MOVE_TYPE;
+    struct Case {
+        SKILL_MOVE_TYPE move;
+        float least;
+        float most;
+    };
+    // The target is 8 ahead. A random place lies 3 to either side, and 4 ahead or 2 behind; a walk ends 1 before it.
+    for (const Case c :
+         {Case{MOVE, 4.4F, 4.7F}, {DIRECT_MOVE, 7.3F, 8}, {RANDOM_JUMP, 3.4F, 5.01F}, {RANDOM_MOVE, 2.5F, 4.2F}}) {
+        SCOPED_TRACE(ToInt(c.move));
+        Players().ResetPlayers();
+        SkillTable& skill = GiveSkill(SKILL_PROJECTILE, c.move == DIRECT_MOVE ? "skill" : "revive");
+        skill.m_nMoveType = c.move;
+        skill.m_fMoveSpeed = 10;
+        Base().m_nMoveYN = 1;
+        Unit& unit = Friend(kZero, kOther);
+        Enemy({0, 0, 8}, kFlyer);
+        // A corpse on the way does not end a walk.
+        Players().DieVarur(Enemy({-2, 0, -1}).ID());
+
+        ASSERT_TRUE(RunUntilAction(unit, ACTION_SKILL_ONEMOTION_ATTACK, 0.1));
+        ASSERT_TRUE(RunUntilAction(unit, ACTION_IDLE));
+        EXPECT_GE(glm::length(unit.GetPosition()), c.least);
+        EXPECT_LE(glm::length(unit.GetPosition()), c.most);
+        EXPECT_TRUE(unit.IsCharacterControllerActive());
+    }
+}
+
 TEST_F(StarAI, AFlyerCrossesWhatAWalkerGoesRound) {
     Build(R"({"layer": "Obstacle", "at": [0, 1, 0], "boxCollider": {"size": [12, 2, 1]}})");
     StartEndlessBattle();
@@ -291,6 +334,17 @@ TEST_F(TheAvatar, OpensAFiguresEventOnceAndNobodyElseDoes) {
     EXPECT_FALSE(InGame().IsEvent);
     EXPECT_EQ(CountOf(SceneMsgID::INGAME_OPEN_CAMPFIRE), 1);
     EXPECT_EQ(LastSent<int>(SceneMsgID::INGAME_OPEN_CAMPFIRE), 42);
+}
+
+TEST_F(TheAvatar, CarriesOneRangeMarkerOnTheGround) {
+    Avatar().AttackRangeEffSetting();
+    const auto children = Avatar().Root()->ChildCount();
+    Avatar().AttackRangeEffSetting();
+    EXPECT_EQ(Avatar().Root()->ChildCount(), children);
+
+    const Node* ring = Avatar().Root()->Children().back()->Find("attackgreenline/Ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_LT(glm::distance(ring->Position(), Avatar().GetPosition()), 0.1F);
 }
 
 TEST_F(TheAvatar, KeepsItsIdToItself) {

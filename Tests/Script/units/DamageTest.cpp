@@ -1,6 +1,7 @@
 #include "Engine/render/model/Model.h"
 #include "Engine/scene/Layer.h"
 #include "Script/combat/skills/Skill.h"
+#include "Script/combat/skills/Skill_Buff.h"
 #include "Script/units/kinds/Star.h"
 #include "Tests/Script/units/UnitsTest.h"
 
@@ -238,6 +239,68 @@ TEST_F(Transformation, ACurseSwapsBodyAndStatsUntilItEnds) {
     Tell(unit, Msg_Type::UNIT_SKILL_TRANSFORM, curse);
     EXPECT_TRUE(unit.IsLeaving());
     EXPECT_TRUE(log.TakeError("CharacterController is null") && log.TakeError("ConfirmComponents fail"));
+}
+
+struct Cursed : UnitsTest {
+    static constexpr int kCurse = 60;
+    static constexpr int kBlessing = 61;
+
+    Cursed() {
+        Testing::GiveRow(
+            SkillTable{.m_nindex = kCurse, .m_nSkillType = SKILL_TYPE::SKILL_TARGET_TRANSFORM, .m_fDurationSec = 1})
+            .m_nUnitBaseIdx = kFlyer;
+    }
+
+    static void Cast(int skillId, const Unit& on) {
+        Skill_Buff* buff = Create<Skill_Buff>();
+        buff->Initialize(on.ID(), skillId, 1);
+        buff->RegisteSkillPassive();
+    }
+};
+
+TEST_F(Cursed, AUnitsSkillsStillLandAfterwards) {
+    GiveSkill(SKILL_TYPE::SKILL_CONTINUOUS_ATTACK, "skill");
+    Edit<AnimationTable>(kSkill).m_szTextEventKey[0] = "Attack";
+    Edit<AnimationTable>(kSkill).m_fEventKeyTime[0] = 0.2F;
+    Unit& victim = Enemy(kForward);
+    Cast(kCurse, Friend(kZero, kOther));
+
+    host.RunSeconds(0.9);
+    EXPECT_EQ(TakeHits(), Hits{});
+    host.RunSeconds(1);
+    EXPECT_EQ(TakeHits(), (Hits{{&victim, 100}}));
+}
+
+TEST_F(Cursed, ABurnOutlastsItButABuffOfTheBorrowedStatsTakesNothingOffTheOwn) {
+    constexpr int kBurn = ToInt(CONDITION_ATTRIBUTE::DOT_FIRE);
+    Testing::GiveRow(ConditionTable{.m_nindex = kBurn, .m_nRate = kRateScale + 1, .m_nDurationSec = 9}).m_fTicSec = 1;
+    Testing::GiveRow(SkillTable{.m_nindex = kBlessing, .m_nSkillType = SKILL_TYPE::SKILL_ATKUP, .m_fDurationSec = 2})
+        .m_nATK = 5000;
+    Unit& unit = Enemy(kZero);
+    Cast(kCurse, unit);
+    Cast(kBlessing, unit);
+    unit.ApplyCondition(kBurn);
+
+    host.RunSeconds(3);
+    EXPECT_FALSE(unit.IsTransformed());
+    EXPECT_TRUE(unit.HasCondition(kBurn));
+    EXPECT_EQ(unit.Stat(eStatAttr::ATK), 100);
+}
+
+TEST_F(Cursed, TheDeadAreLeftAloneAndTheCursedDieForGood) {
+    SkillTable& revival = GiveSkill(SKILL_TYPE::SKILL_REVIVAL, "revive");
+    revival.m_nAPSkillType = SKILL_AP_TYPE::PASSIVE;
+    revival.m_nCount = 1;
+    Unit& cursed = Enemy(kZero, kOther);
+    Unit& dead = Enemy(kRight);
+    Players().DieVarur(dead.ID());
+    Cast(kCurse, dead);
+    Cast(kCurse, cursed);
+    cursed.SetHealth(0);
+
+    host.RunFrames();
+    EXPECT_TRUE(dead.IsDead() && !dead.IsTransformed());
+    EXPECT_TRUE(cursed.IsDead());
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ TEST_F(UnitStats, TheBoughtShieldRevivalAndAttackSpeedTakeEffect) {
     User().dicAbility = {
         {ToInt(STAT_IDX::SHILD), 1}, {ToInt(STAT_IDX::RESURRECTION), 1}, {ToInt(STAT_IDX::ATK_SPEED), 1}};
 
+    Players().RemoveAvatar();
     EXPECT_EQ(AddAvatar().Stat(SHILED_HP), 50);
     EXPECT_EQ(Avatar().Stat(AUTO_REVIVAL_COUNT), 1);
     EXPECT_EQ(Avatar().Speed(ATK_MOTION_SPEED), Friend(kZero).Speed(ATK_MOTION_SPEED) + 0.5F);
