@@ -37,6 +37,7 @@ foreach(script ${scripts})
 endforeach()
 
 if(NOT VARUR_SANITIZE)
+    add_test(NAME Play.killed COMMAND ${PROJECT_SOURCE_DIR}/Tests/play/killed.sh $<TARGET_FILE:varur-drive> 20)
     add_test(NAME Play.window COMMAND ${PROJECT_SOURCE_DIR}/Tests/play/window.sh $<TARGET_FILE:varur>)
 
     varur_program(varur-bench Tools/bench)

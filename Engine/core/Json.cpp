@@ -25,7 +25,7 @@ std::optional<std::string> PlaceOf(const Value& from, const Value* target) {
     if (&from == target) return "";
     if (!from.is_structured()) return std::nullopt;
     for (const auto& [key, child] : from.items()) {
-        const auto rest = PlaceOf(child, target);
+        auto rest = PlaceOf(child, target);
         if (!rest) continue;
         if (key == "children") return rest;
         const bool named = from.is_array() && child.contains("name") && child["name"].is_string();

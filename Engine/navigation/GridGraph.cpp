@@ -25,8 +25,10 @@ GridGraph::GridGraph(Vec2 center, Vec2 size, float nodeSize)
       m_depth(CellsAlong(size.y, m_nodeSize)),
       m_corner(center - Vec2(m_width, m_depth) * (m_nodeSize / 2)) {
     m_nodes.reserve(static_cast<size_t>(m_width) * m_depth);
-    for (int16_t z = 0; z < m_depth; ++z) {
-        for (int16_t x = 0; x < m_width; ++x) m_nodes.push_back({.x = x, .z = z});
+    for (int z = 0; z < m_depth; ++z) {
+        for (int x = 0; x < m_width; ++x) {
+            m_nodes.push_back({.x = static_cast<int16_t>(x), .z = static_cast<int16_t>(z)});
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Engine/physics/Collider.h"
 
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/core/Json.h"
@@ -15,7 +14,7 @@ namespace Engine {
 const Solid& Collider::WorldSolid() {
     const Node& node = GetNode();
     const Mat4& pose = node.WorldMatrix();
-    if (std::memcmp(&pose, &m_pose, sizeof pose) == 0) return m_world;
+    if (pose == m_pose) return m_world;
 
     m_pose = pose;
     const Vec3 scale = glm::abs(node.WorldScale());

@@ -46,7 +46,7 @@ std::unique_ptr<Texture> Paint(const Stamp& stamp) {
         for (int x = 0; x < kStampPixels; ++x) {
             const StampTexel texel = stamp.paint((Vec2(x, kStampPixels - 1 - y) + 0.5F) * (2.0F / kStampPixels) - 1.0F);
             for (const float value : {texel.shade, texel.white, 0.0F, texel.alpha}) {
-                pixels.push_back(static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F));
+                pixels.push_back(static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)));
             }
         }
     }

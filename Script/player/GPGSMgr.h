@@ -116,7 +116,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void SignInThen(std::function<void()> onSuccess, std::function<void()> onFailure);
+    void SignInThen(const std::function<void()>& onSuccess, const std::function<void()>& onFailure);
     Routine ButtonOn();
     void TellOfLostSave();
     void OnKeyValueStoreDidSynchronise(bool success);

@@ -29,7 +29,7 @@ Routine CountDown(Ref<Overlay> card, std::string endHint) {
 }
 
 /// `closed` is called later, with whether the count had ended.
-void ShowCard(const Platform& platform, bool offersReward, std::function<void(bool)> closed) {
+void ShowCard(const Platform& platform, bool offersReward, const std::function<void(bool)>& closed) {
     Overlay* card = Overlay::Open("AdCard");
     if (!card) return Post([closed] { closed(false); });
 

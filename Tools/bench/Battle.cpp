@@ -21,7 +21,8 @@ public:
         AddAvatar();
         StartEndlessBattle();
         for (int i = 0; i < count / 2; ++i) {
-            const Vec3 place(static_cast<float>(i % kFiles) * 0.75F - 5.25F, 0, static_cast<float>(2 + i / kFiles));
+            const int rank = 2 + i / kFiles;
+            const Vec3 place(static_cast<float>(i % kFiles) * 0.75F - 5.25F, 0, static_cast<float>(rank));
             Friend(-place, kFirstKind + i % kKinds);
             Enemy(place, kFirstKind + i % kKinds);
         }

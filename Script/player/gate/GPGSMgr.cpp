@@ -75,7 +75,7 @@ void GPGSMgr::LobbySignIn() {
     SignInThen([] { SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_LOBBY_LOGIN); }, [] {});
 }
 
-void GPGSMgr::SignInThen(std::function<void()> onSuccess, std::function<void()> onFailure) {
+void GPGSMgr::SignInThen(const std::function<void()>& onSuccess, const std::function<void()>& onFailure) {
     Services::GameService& service = *GetPlatform().gameService;
     if (service.IsSignedIn()) {
         onSuccess();

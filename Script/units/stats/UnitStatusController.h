@@ -57,12 +57,12 @@ private:
     /// Sorted by layer, and within a layer in the order of arrival.
     using Entries = std::vector<StatAttributeEntity>;
 
-    Entries& EntriesOf(eStatAttr attr) { return m_entries.at(static_cast<size_t>(attr)); }
-    const Entries& EntriesOf(eStatAttr attr) const { return m_entries.at(static_cast<size_t>(attr)); }
+    Entries& EntriesOf(eStatAttr attr) { return m_entries.at(static_cast<std::size_t>(attr)); }
+    const Entries& EntriesOf(eStatAttr attr) const { return m_entries.at(static_cast<std::size_t>(attr)); }
     const StatAttributeEntity* Find(eStatusType type, eStatAttr attr, int id) const;
     StatAttributeEntity& FindOrAdd(eStatusType type, eStatAttr attr, int id);
 
-    std::array<Entries, static_cast<size_t>(eStatAttr::MAX)> m_entries;
+    std::array<Entries, static_cast<std::size_t>(eStatAttr::MAX)> m_entries;
 };
 
 }  // namespace VOzizevode
