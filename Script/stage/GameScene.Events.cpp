@@ -1,4 +1,8 @@
 #include "Script/stage/GameScene.h"
+
+#include <algorithm>
+#include <array>
+
 #include "Script/framework/path/PathMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/CommonData.h"
@@ -28,9 +32,23 @@ void BuyAtBlackMarket(const UI_BlackMarketData& offer, int price) {
     profile.Grant(offer.IsVarur ? Reward().AddVarur(offer.Idx) : Reward().AddGoods(offer.Idx, offer.Count));
 }
 
+bool LacksItsSubject(SceneMsgID msg, const std::any& param1, const std::any& param2) {
+    // clang-format off
+    constexpr std::array kNeedOne{
+        INGAME_OPEN_DWARF_SHOP, INGAME_OPEN_BLACKMARKET, INGAME_RETRY_VARUR_LEVELUP, INGAME_DWARF_SHOP_SKILL_SELECT,
+        BATTLE_SUMMON_MONSTER, BATTLE_SUMMON_MID_TOWER,
+        UI_UNIT_HP_INFO_ADD, UI_UNIT_HP_INFO_REMOVE, UI_UNIT_HP_INFO_CLEAR, UI_UNIT_HP_INFO_DAMAGE, UI_UNIT_DAMAGE_EMD,
+        UI_UNIT_SHIELD_HP_INFO_ADD, UI_UNIT_SHIELD_HP_INFO_REMOVE, UI_UNIT_SHIELD_HP_INFO_DAMAGE,
+        UI_INGAME_ACCOUNT_LEVEL_UP_POPUP_OPEN, UI_INGAME_GAME_RESULT, UI_INGAME_TIMER, REPORT_ACHIEVEMENT};
+    // clang-format on
+    if (msg == UI_UNIT_DAMAGE) return !param1.has_value() || !param2.has_value();
+    return !param1.has_value() && std::ranges::count(kNeedOne, msg) > 0;
+}
+
 }  // namespace
 
 bool GameScene::OnEvent(SceneMsgID msg, const std::any& param1, const std::any& param2) {
+    if (LacksItsSubject(msg, param1, param2)) return false;
     OnHudEvent(msg, param1, param2);
     OnPopupEvent(msg, param1, param2);
     CarryOut(msg, param1, param2);
@@ -78,9 +96,7 @@ void GameScene::OnChoiceEvent(SceneMsgID msg, const std::any& param1, const std:
             break;
         case INGAME_CAMPFIRE_SLEEP: PlayerMgr::Instance().AddAvaterHP_Rate(CampFireShare(Param<int>(param1))); break;
         case INGAME_CAMPFIRE_REPAIR_NEXUS: PlayerMgr::AddMyNexusHP_Rate(CampFireShare(Param<int>(param1))); break;
-        case INGAME_DWARF_SHOP_SKILL_SELECT:
-            if (param1.has_value()) InGameMgr::Instance().AddAbility(Param<int>(param1));
-            break;
+        case INGAME_DWARF_SHOP_SKILL_SELECT: InGameMgr::Instance().AddAbility(Param<int>(param1)); break;
         default: return;
     }
     SceneMgr::Instance().SendSceneEvent(INGAME_STAGE_SELECT_POPUP_OPEN);

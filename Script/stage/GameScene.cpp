@@ -96,12 +96,17 @@ void GameScene::OnInputRotation(float hori, float vert) {
 
 void GameScene::InitGameAvata() {
     CreateAvatar(kAvatarEntityId);
+    ResetAvatarPosition(InGameMgr::Instance().CurrentWaveGroupId);
     DisableAvatar();
     CameraMgr::Instance().SetActiveCamera(eCameraType::GAME, _Avatar);
 }
 
+void GameScene::SetAvatar(MyAvatar* avatar) {
+    _Avatar = avatar;
+}
+
 void GameScene::CreateAvatar(int playerID) {
-    _Avatar = PlayerMgr::Instance().CreateAvatar(playerID);
+    SetAvatar(PlayerMgr::Instance().CreateAvatar(playerID));
     if (_Avatar) InitAvatarInfo();
 }
 
@@ -132,6 +137,7 @@ void GameScene::DisableAvatar() {
 }
 
 void GameScene::ResetAvatarPosition(int waveGroupID) {
+    if (!_Avatar) return Log::Error("SetAvatarInfo - Avatar is null");
     if (const WaveTable* wave = JTableHelper::GetWaveTable(waveGroupID)) PlaceAvatar(StartOf(*wave));
 }
 

@@ -34,7 +34,7 @@
 //   PURCHASE_SUCCESS                       Purchase
 //   REPORT_ACHIEVEMENT                     std::string
 //
-// Records travel by value.
+// Records travel by value. A message about a unit, a record or an id that comes without it is ignored.
 #pragma once
 
 #include <any>
@@ -68,6 +68,8 @@ public:
     void OnInputRotation(float hori, float vert) override;
     void OnInputFunc(int /*iFuncNum*/) override {}
 
+    /// Whom the stick steers and the stages place. PlayerMgr owns it.
+    void SetAvatar(MyAvatar* avatar);
     /// Lets the avatar appear at the start of a stage, with the camera following it.
     void EnableAvatar(int waveGroupID);
     /// Parks the avatar far off the field.

@@ -57,6 +57,18 @@ void UntilVisible(Driver& driver, Arguments& arguments) {
     driver.Until([&] { return Shows(control); }, arguments, control + " to show");
 }
 
+void UntilEnabled(Driver& driver, Arguments& arguments) {
+    const std::string control = arguments.Word();
+    driver.Until([&] { return Controls::IsEnabled(control); }, arguments, control + " to be enabled");
+}
+
+void UntilText(Driver& driver, Arguments& arguments) {
+    const std::string control = arguments.Word();
+    const std::string expected = arguments.Rest();
+    driver.Until([&] { return !Controls::Find(control).empty() && TextOnOneLine(control) == expected; }, arguments,
+                 fmt::format("{} to read \"{}\"", control, expected));
+}
+
 void ExpectVisible(Driver& /*driver*/, Arguments& arguments) {
     const std::string control = arguments.Word();
     if (!Shows(control)) throw Failure(control + " does not show");
@@ -82,6 +94,8 @@ void AddControlCommands(Driver& driver) {
     driver.Add("text", Text);
     driver.Add("expect text", ExpectText);
     driver.Add("until visible", UntilVisible);
+    driver.Add("until enabled", UntilEnabled);
+    driver.Add("until text", UntilText);
     driver.Add("expect visible", ExpectVisible);
     driver.Add("expect hidden", ExpectHidden);
     driver.Add("lint", Lint);

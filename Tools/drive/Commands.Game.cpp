@@ -54,6 +54,11 @@ void ExpectPopups(Driver& /*driver*/, Arguments& arguments) {
     if (open != expected) throw Failure(fmt::format("the open popups are [{}]", fmt::join(open, " ")));
 }
 
+void SetRow(Driver& driver, Arguments& arguments) {
+    const std::string table = arguments.Word();
+    driver.Rows().Set(table, arguments.Rest());
+}
+
 }  // namespace
 
 void AddGameCommands(Driver& driver) {
@@ -61,6 +66,7 @@ void AddGameCommands(Driver& driver) {
     driver.Add("until popup", UntilPopup);
     driver.Add("until quit", UntilQuit);
     driver.Add("state", State);
+    driver.Add("row", SetRow);
     driver.Add("expect popups", ExpectPopups);
 }
 

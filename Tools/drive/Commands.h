@@ -11,10 +11,10 @@ void AddTimeCommands(Driver& driver);
 /// tree, shot
 void AddLookCommands(Driver& driver);
 
-/// tap, drag, text, expect text, expect visible, expect hidden, until visible, lint
+/// tap, drag, text, expect text, expect visible, expect hidden, until visible, until enabled, until text, lint
 void AddControlCommands(Driver& driver);
 
-/// until scene, until popup, until quit, state, expect popups
+/// until scene, until popup, until quit, state, expect popups, row
 void AddGameCommands(Driver& driver);
 
 /// autoplay, monkey

@@ -146,6 +146,12 @@ bool IsVisible(const Node& node) {
     });
 }
 
+bool IsEnabled(std::string_view control) {
+    const auto nodes = Find(control);
+    const Button* button = nodes.empty() ? nullptr : nodes.front()->GetComponent<Button>();
+    return button && button->IsActive();
+}
+
 Vec2 Reach(std::string_view control) {
     const DrawOrder order(Root());
     std::string firstObstacle;

@@ -19,6 +19,8 @@ std::vector<const Engine::Node*> Find(std::string_view control);
 
 /// Something of the node or under it is on the screen.
 bool IsVisible(const Engine::Node& node);
+/// Whether it is a button that is active and enabled.
+bool IsEnabled(std::string_view control);
 
 /// A pixel of the picture where a press reaches the control. Throws a `Failure` that says why there is none.
 Engine::Vec2 Reach(std::string_view control);

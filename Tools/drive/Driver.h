@@ -11,6 +11,7 @@
 #include "Engine/host/HeadlessHost.h"
 #include "Engine/host/Platform.h"
 #include "Tools/drive/Arguments.h"
+#include "Tools/drive/ScriptRows.h"
 
 namespace Drive {
 
@@ -44,6 +45,7 @@ public:
     Engine::HeadlessHost& Host() { return *m_host; }
     const std::string& DataFolder() const { return m_options.dataFolder; }
     std::uint64_t Seed() const { return m_options.seed; }
+    ScriptRows& Rows() { return m_rows; }
     void Answer(std::string_view line);
     /// Runs one frame; fails when it logs an error. After the game has quit, time no longer passes.
     void Step();
@@ -70,6 +72,7 @@ private:
     Options m_options;
     std::optional<Engine::HeadlessHost> m_host;
     std::filesystem::path m_scriptFolder;
+    ScriptRows m_rows;
     std::map<std::string, Command> m_commands;
 };
 

@@ -156,6 +156,7 @@ void UI_InGame::AddShieldHPInfoUI(Unit* _unit, bool _showHpValue) {
     auto& fill = PartOf<Sprite>(*bar, "img_Hp");
     fill.SetSpriteName("LifeGauge_Highlight_bar");
     fill.color = kSignalBlue;
+    for (const char* part : {"img_Hp/Sheen", "Shield"}) bar->HP->GetNode().Find(part)->SetActive(true);
     ShowAvatarHealth(_unit, false);
 }
 

@@ -174,6 +174,13 @@ TEST_F(RunChoices, TheRunGoesOnWhenAnEventHasNoRow) {
     }
 }
 
+TEST_F(RunChoices, AMessageWithoutItsSubjectIsIgnored) {
+    for (const SceneMsgID msg : {INGAME_OPEN_DWARF_SHOP, INGAME_DWARF_SHOP_SKILL_SELECT, UI_INGAME_TIMER}) Send(msg);
+    EXPECT_EQ(PopupCount(), 0);
+    Send(INGAME_BLACKMARKET_BUY);
+    EXPECT_TRUE(IsAtCrossroads());
+}
+
 TEST_F(RunChoices, ACrossroadsTakesOneChoiceAndThenAsksForTheStage) {
     StageData& tree = WorldMgr::Instance().GameStageData;
     tree.curStageInfo->rightStageInfo->leftStageInfo->img_icon = "Crossroads_CampFire_icon";

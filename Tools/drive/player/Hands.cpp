@@ -3,8 +3,6 @@
 #include "Engine/core/System.h"
 #include "Engine/input/Input.h"
 #include "Engine/render/Screen.h"
-#include "Engine/scene/Node.h"
-#include "Engine/ui/controls/Button.h"
 #include "Tools/drive/Controls.h"
 #include "Tools/drive/Driver.h"
 
@@ -21,9 +19,7 @@ constexpr Vec2 kStickPlace{0.5F, 0.35F};
 constexpr float kStickTravel = 0.16F;
 
 std::optional<Vec2> ReachButton(std::string_view control) {
-    const auto nodes = Controls::Find(control);
-    const Button* button = nodes.empty() ? nullptr : nodes.front()->GetComponent<Button>();
-    if (!button || !button->IsActive()) return std::nullopt;
+    if (!Controls::IsEnabled(control)) return std::nullopt;
     try {
         return Controls::Reach(control);
     } catch (const Failure&) {
