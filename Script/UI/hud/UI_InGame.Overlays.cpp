@@ -156,7 +156,11 @@ void UI_InGame::AddShieldHPInfoUI(Unit* _unit, bool _showHpValue) {
     auto& fill = PartOf<Sprite>(*bar, "img_Hp");
     fill.SetSpriteName("LifeGauge_Highlight_bar");
     fill.color = kSignalBlue;
-    for (const char* part : {"img_Hp/Sheen", "Shield"}) bar->HP->GetNode().Find(part)->SetActive(true);
+    // Under that tint no shading is left, so a sheen lies over the fill and shrinks with it.
+    const Ref<Sprite> sheen = &PartOf<Sprite>(*bar, "img_Hp/Sheen");
+    sheen->GetNode().SetActive(true);
+    bar->HP->onChange.Add(sheen, [sheen, gauge = bar->HP] { sheen->fillAmount = gauge->Value(); });
+    PartOf<Sprite>(*bar, "Shield").GetNode().SetActive(true);
     ShowAvatarHealth(_unit, false);
 }
 

@@ -38,7 +38,10 @@ void Npc::OpenEvent() {
 /// Goods go before a card when the roll has brought both. Without a market the run goes on to the crossroads.
 void Npc::OpenBlackMarket() const {
     const std::optional<RandomItemInfo> roll = WorldMgr::GetEventBlackMarketResult(eventId);
-    if (!roll) return SceneMgr::Instance().SendSceneEvent(SceneMsgID::INGAME_STAGE_SELECT_POPUP_OPEN);
+    if (!roll) {
+        SceneMgr::Instance().SendSceneEvent(SceneMsgID::INGAME_STAGE_SELECT_POPUP_OPEN);
+        return;
+    }
 
     UI_BlackMarketData offer;
     if (!roll->dicRandItems.empty()) {
