@@ -159,7 +159,7 @@ void UI_InGame::AddShieldHPInfoUI(Unit* _unit, bool _showHpValue) {
     // Under that tint no shading is left, so a sheen lies over the fill and shrinks with it.
     const Ref<Sprite> sheen = &PartOf<Sprite>(*bar, "img_Hp/Sheen");
     sheen->GetNode().SetActive(true);
-    bar->HP->onChange.Add(sheen, [sheen, gauge = bar->HP] { sheen->fillAmount = gauge->Value(); });
+    bar->HP->onChange.Add(sheen.Get(), [sheen, gauge = bar->HP] { sheen->fillAmount = gauge->Value(); });
     PartOf<Sprite>(*bar, "Shield").GetNode().SetActive(true);
     ShowAvatarHealth(_unit, false);
 }
