@@ -82,7 +82,8 @@ void OpenNextChapter(CommonData& profile) {
 void SettleChapter(const ChapterRewardInfo& reward, eStageResult result) {
     CommonData& profile = CommonData::Instance();
     const int difficulty = ToInt(profile.DIFFICULTY);
-    if (difficulty < 0 || difficulty >= kDifficultyCount) return Log::Warning("ERROR CommonData.Instance.DIFFICULTY : {}", difficulty);
+    if (difficulty < 0 || difficulty >= kDifficultyCount)
+        return Log::Warning("ERROR CommonData.Instance.DIFFICULTY : {}", difficulty);
     ChapterInfo* chapter = profile.GetCurrentChapterInfo();
     if (!chapter) return Log::Warning("ERROR chapterInfo is null");
 

@@ -14,7 +14,25 @@ using enum eSelectDirType;
 
 namespace {
 
-int WorldGroupOf(const ChapterTable& chapter, eSelectDirType side, int floor) {
+std::shared_ptr<StageInfo> RollNode(const WorldGroupTable& group) {
+    auto node = std::make_shared<StageInfo>();
+    RateRoll roll;
+    for (const StageOffer& offer : WorldMgr::OffersOf(group)) {
+        if (!roll.Reaches(offer.rate)) continue;
+        node->Id = offer.id;
+        node->stageType = offer.type;
+        node->clearType =
+            offer.type == eStageEventType::BATTLE_BOSS ? eStageClearType::BOSS_KILL : eStageClearType::All_KILL;
+        node->img_icon = offer.icon;
+        return node;
+    }
+    Log::Warning("MakeStageData - Rate Failed");
+    return node;
+}
+
+}  // namespace
+
+int WorldMgr::WorldGroupOf(const ChapterTable& chapter, eSelectDirType side, int floor) {
     if (floor == chapter.m_nStageCount) return chapter.m_nBossWorldIdx;
 
     const int eventEvery = side == LEFT ? chapter.m_nLEventStageCount : chapter.m_nREventStageCount;
@@ -29,15 +47,9 @@ int WorldGroupOf(const ChapterTable& chapter, eSelectDirType side, int floor) {
     return floor >= chapter.m_nHighWorldStart ? chapter.m_nHighWorldIdx : 0;
 }
 
-std::shared_ptr<StageInfo> RollNode(const WorldGroupTable& group) {
+std::vector<StageOffer> WorldMgr::OffersOf(const WorldGroupTable& group) {
     using enum eStageEventType;
-    struct Offer {
-        eStageEventType type;
-        int id;
-        int rate;
-        const std::string& icon;
-    };
-    const Offer offers[] = {
+    return {
         {BATTLE_COMMON, group.m_nWaveIdxCommon, group.m_nWaveCommonRate, group.m_szWaveCommonIcon},
         {BATTLE_ELITE, group.m_nWaveIdxElite, group.m_nWaveEliteRate, group.m_szWaveEliteIcon},
         {BATTLE_BOSS, group.m_nWaveIdxBoss, group.m_nWaveBossRate, group.m_szWaveBossIcon},
@@ -46,22 +58,7 @@ std::shared_ptr<StageInfo> RollNode(const WorldGroupTable& group) {
         {FALLEN_ANGLE, group.m_nFallenAngleIdx, group.m_nFallenAngleRate, group.m_szWaveFallenAngleIcon},
         {BLACK_MARKET, group.m_nBlackMarketIdx, group.m_nBlackMarketRate, group.m_szWaveBlackMarketIcon},
     };
-
-    auto node = std::make_shared<StageInfo>();
-    RateRoll roll;
-    for (const Offer& offer : offers) {
-        if (!roll.Reaches(offer.rate)) continue;
-        node->Id = offer.id;
-        node->stageType = offer.type;
-        node->clearType = offer.type == BATTLE_BOSS ? eStageClearType::BOSS_KILL : eStageClearType::All_KILL;
-        node->img_icon = offer.icon;
-        return node;
-    }
-    Log::Warning("MakeStageData - Rate Failed");
-    return node;
 }
-
-}  // namespace
 
 bool WorldMgr::Initialize(Node* refParent) {
     return Validate(refParent);

@@ -4,12 +4,25 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "Script/framework/Singleton.h"
 #include "Script/player/records/DropRecords.h"
 #include "Script/player/records/StageRecords.h"
 
 namespace VOzizevode {
+
+struct ChapterTable;
+struct WorldGroupTable;
+
+/// One outcome of a floor's roll.
+struct StageOffer {
+    eStageEventType type;
+    int id;  ///< Of its WaveGroupTable row.
+    int rate;
+    std::string_view icon;
+};
 
 class WorldMgr final : public JMonoPersistSingleton<WorldMgr>, public ICommonMgr {
 public:
@@ -21,6 +34,9 @@ public:
 
     /// Starts a new tree on the first floor.
     bool InitChapterData(int chapterId);
+    /// The id of the WorldGroupTable row in which a floor is rolled on that side; 0 for a floor in no band.
+    static int WorldGroupOf(const ChapterTable& chapter, eSelectDirType side, int floor);
+    static std::vector<StageOffer> OffersOf(const WorldGroupTable& group);
     /// Rolls one node. Null beyond the last floor, and when a row is missing.
     static std::shared_ptr<StageInfo> MakeStageInfo(eSelectDirType dirType, int chapterId, int floor);
     /// The player's choice: climbs one floor and has InGameMgr choose the stage there.

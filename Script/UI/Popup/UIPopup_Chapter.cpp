@@ -39,6 +39,7 @@ bool UIPopup_Chapter::OnEnter() {
     }
     for (const auto& [id, chapter] : profile.GetDicChapter(profile.DIFFICULTY)) {
         Node* row = ResourceMgr::Instance().SpawnGameObject("Prefabs/UI/ETC/StageScrollItem", rows);
+        row->name = fmt::format("Chapter{}", id);
         row->GetComponent<UI_StageIcon>()->SetData(chapter);
     }
     ScrollMother->Reposition();
