@@ -12,6 +12,8 @@ target_link_libraries(varur-tests PRIVATE varur-test-support varur-table-baker v
 add_dependencies(varur-tests assets)
 set_source_files_properties(Tests/play/EnduranceTest.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
     COMPILE_DEFINITIONS VARUR_PLAY_STEPS="${PROJECT_SOURCE_DIR}/Tests/play/steps/")
+set_source_files_properties(Tests/content/TextRules.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS VARUR_TEXT_SOURCES="${PROJECT_SOURCE_DIR}/Assets/Table/Text/")
 gtest_discover_tests(varur-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 
 varur_program(varur-movie-tests Tests/Engine/video)
@@ -37,6 +39,16 @@ foreach(script ${scripts})
 endforeach()
 
 if(NOT VARUR_SANITIZE)
+    # Play.every-screen is the English tour.
+    file(GLOB translations CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Assets/Table/Text/*.po)
+    list(FILTER translations EXCLUDE REGEX "/en\\.po$")
+    foreach(translation ${translations})
+        cmake_path(GET translation STEM code)
+        add_test(NAME Play.every-screen.${code}
+            COMMAND varur-drive --seed 1 --lang ${code} ${PROJECT_SOURCE_DIR}/Tests/play/every-screen.play)
+        set_tests_properties(Play.every-screen.${code} PROPERTIES TIMEOUT 900)
+    endforeach()
+
     add_test(NAME Play.killed COMMAND ${PROJECT_SOURCE_DIR}/Tests/play/killed.sh $<TARGET_FILE:varur-drive> 20)
     add_test(NAME Play.window COMMAND ${PROJECT_SOURCE_DIR}/Tests/play/window.sh $<TARGET_FILE:varur>)
 
