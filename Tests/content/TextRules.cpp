@@ -36,6 +36,15 @@ TEST_F(Content, EveryLanguageHasEveryText) {
     }
 }
 
+TEST_F(Content, NoTextLosesASpaceWhenItIsLoaded) {
+    for (const std::string_view code : kLanguageCodes) {
+        for (const auto& [id, text] : SourceTexts(code)) {
+            check.Expect(!text.starts_with(' ') && !text.ends_with(' '), {LocalStringTable::kTable.name, id}, code,
+                         "starts or ends with a space, which the loader trims: use a no-break space");
+        }
+    }
+}
+
 TEST_F(Content, EveryLanguageHasTheSameMarks) {
     ForEachText([&](const auto& text) {
         const std::set<int> english = MarksOf(*text.m_szGlobalString[ToInt(LANGUAGE::ENGLISH)]);
