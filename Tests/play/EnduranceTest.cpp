@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -82,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedRecord,
                                          "INVEN_DATA", "DECK_DATA", "STAMINA_DATA", "GOLD_FREE_GACHA_TIME",
                                          "PLATINUM_FREE_GACHA_TIME"),
                          [](const auto& tested) { return tested.param; });
+
+TEST(DamagedSave, ThePlayerIsToldOnceAndBeginsAnew) {
+    const TemporaryFolder folder;
+    std::ofstream(std::filesystem::path(folder.Path()) / "save.db") << std::string(4096, 'x');
+    const Testing::LogCapture log;
+    std::ostringstream answers;
+    Drive::Driver driver({.dataFolder = folder.Path(), .seed = 1}, answers);
+
+    for (const char* line :
+         {"until popup UIPopup_OneButton", "wait 0.5", "lint", "expect text UIPopup_OneButton/txt_Title Save damaged",
+          "tap btn_One", "include " VARUR_PLAY_STEPS "enter-lobby", "restart",
+          "include " VARUR_PLAY_STEPS "enter-lobby"}) {
+        driver.Execute(line);
+    }
+}
 
 TEST_F(Endurance, OnAFullDiskTheGamePlaysOnAndTheOldSaveStaysWhole) {
     Include("rich-profile");
