@@ -18,6 +18,8 @@ public:
     void Stroke(Engine::Vec2 from, Engine::Vec2 to, int frames);
     /// Taps a button if it is enabled and within reach, which takes two frames. False, and nothing happens, otherwise.
     bool TryTap(std::string_view control);
+    /// Drags whatever is in the middle of the screen up or down, so that the control comes nearer to it.
+    void ScrollTowards(std::string_view control);
     /// Holds the stick fully towards `direction`; zero lets go of it.
     void Steer(Engine::Vec2 direction);
 
