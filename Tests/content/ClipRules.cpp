@@ -25,5 +25,12 @@ TEST_F(Content, EverySkeletonHasTheSharedClipsWithTheSameTiming) {
     }
 }
 
+TEST_F(Content, ClipRowsGiveEveryEventSlot) {
+    for (const auto& row : AllRows<AnimationTable>()) {
+        check.Expect(std::ranges::all_of(row.m_szTextEventKey, [](const auto& key) { return key.has_value(); }), row,
+                     "TextEventKey", "must give all six slots, empty where there is no event");
+    }
+}
+
 }  // namespace
 }  // namespace VOzizevode

@@ -46,6 +46,21 @@ TEST_F(Content, UnitsHaveTheirAssets) {
     }
 }
 
+TEST_F(Content, TheCastHasItsNamesPortraitsAndLevels) {
+    using enum CHARACTER_TYPE;
+    for (const auto& unit : AllRows<UnitBaseTable>()) {
+        const CHARACTER_TYPE type = unit.m_nCharacterType;
+        check.Expect(unit.m_nCharName > 0, unit, "CharName", "is missing");
+        if (type == NPC) continue;
+        const bool isPictured = type == PLAYER || type == VARUR || type == ENEMY_VARUR || type == BOSS_VARUR;
+        check.Expect(!isPictured || !unit.m_szIconResourceName.empty(), unit, "IconResourceName", "is missing");
+        for (int level = 1; level <= kMaxVarurLevel; ++level) {
+            check.Expect(JTableHelper::GetUnitLevel(unit.m_nindex, level), unit, "UnitStatusIdx",
+                         "lacks level " + std::to_string(level));
+        }
+    }
+}
+
 TEST_F(Content, UnitsHaveTheClipsThatTheirRowsName) {
     for (const auto& unit : AllRows<UnitBaseTable>()) {
         if (!Resources::Exists(TemplateOf(unit, true), ".json")) continue;
