@@ -3,8 +3,10 @@
 #include "Engine/ui/Label.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
 #include "Script/UI/UIMgr.h"
+#include "Script/UI/UI_Intro.h"
 #include "Script/framework/Launch.h"
 #include "Script/framework/scenes/SceneMgr.h"
+#include "Script/player/GPGSMgr.h"
 #include "Tests/support/EngineTest.h"
 
 namespace VOzizevode {
@@ -38,6 +40,20 @@ TEST_F(Startup, BringsUpTheManagersInOrderAndOnlyOnce) {
     const std::size_t lines = log.Lines().size();
     EXPECT_FALSE(Instantiate("Prefabs/GameApp")->IsAlive());
     EXPECT_EQ(log.Lines().size(), lines);
+}
+
+TEST_F(Startup, TheSignInLabelNamesTheServiceAndCountsItsDots) {
+    ASSERT_TRUE(ReachesTheTitle());
+    UI_Intro& title = *UIMgr::Instance().CurrentUI<UI_Intro>();
+    ASSERT_TRUE(host.RunUntil([&] { return title.FindControl("btn_Touch")->IsActiveSelf(); }, 5));
+
+    title.LoginStateStart();
+    host.RunSeconds(0.5);
+    for (const char* dots : {".", "..", "...", "", "."}) {
+        host.RunSeconds(1);
+        EXPECT_EQ(title.GetLabelTxt("txt_Login")->Text(),
+                  GPGSMgr::Instance().GameServiceName() + "\u200E Login" + dots);
+    }
 }
 
 TEST_F(Startup, AFailedManagerLogsNoSuccessAndTheTitleStillFollows) {
