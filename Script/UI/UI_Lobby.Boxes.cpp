@@ -5,7 +5,7 @@
 #include "Engine/core/Time.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/Sprite.h"
-#include "Script/UI/Popup/UIPopup_GachaResult.h"
+#include "Script/UI/Popup/lobby/UIPopup_GachaResult.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/lobby/shop/Offers.h"

@@ -6,7 +6,7 @@
 #include "Engine/ui/layout/GridLayout.h"
 #include "Engine/ui/layout/TableLayout.h"
 #include "Engine/ui/tween/Tweens.h"
-#include "Script/UI/Popup/UIPopup_VarurChangeUtil.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurChangeUtil.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/lobby/collection/UI_VarurIcon.h"

@@ -2,7 +2,7 @@
 
 #include "Script/UI/UI_Lobby.h"
 #include "Engine/ui/Label.h"
-#include "Script/UI/Popup/UIPopup_Language.h"
+#include "Script/UI/Popup/lobby/UIPopup_Language.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/player/CommonData.h"

@@ -6,7 +6,7 @@
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/controls/ScrollView.h"
 #include "Engine/ui/layout/TableLayout.h"
-#include "Script/UI/Popup/UIPopup_Package.h"
+#include "Script/UI/Popup/lobby/UIPopup_Package.h"
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/resources/ResourceMgr.h"

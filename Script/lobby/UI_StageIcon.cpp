@@ -3,7 +3,7 @@
 #include "Engine/ui/Label.h"
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/controls/Button.h"
-#include "Script/UI/Popup/UIPopup_Chapter.h"
+#include "Script/UI/Popup/lobby/UIPopup_Chapter.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/lobby/ChapterDisplay.h"
 #include "Script/player/LocalText.h"

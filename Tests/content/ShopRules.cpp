@@ -1,6 +1,6 @@
 // The rules of goods and offers.
 
-#include "Script/UI/Popup/UIPopup_Package.h"
+#include "Script/UI/Popup/lobby/UIPopup_Package.h"
 #include "Script/lobby/shop/Offers.h"
 #include "Services/ServiceSettings.h"
 #include "Tests/content/ContentCheck.h"

@@ -1,6 +1,6 @@
 #include "Engine/ui/Label.h"
 #include "Engine/ui/controls/ProgressBar.h"
-#include "Script/UI/Popup/UIPopup_Timer.h"
+#include "Script/UI/Popup/run/UIPopup_Timer.h"
 #include "Script/UI/SignalColors.h"
 #include "Script/UI/UI_Shake.h"
 #include "Script/framework/camera/CameraMgr.h"

@@ -1,7 +1,7 @@
 // The popups between two stages that cost no currency: the reels, the crossroads, the camp fire and the fallen angel.
 
 #include "Engine/ui/controls/Button.h"
-#include "Script/UI/Popup/UIPopup_StageSelect.h"
+#include "Script/UI/Popup/run/UIPopup_StageSelect.h"
 #include "Script/UI/Popup/run/ReelPopup.h"
 #include "Script/stage/WorldMgr.h"
 #include "Tests/support/RunScreenTest.h"

@@ -1,8 +1,8 @@
 // The popups of a run that touch the profile: the black market, the revival and the result.
 
 #include "Engine/ui/controls/Button.h"
-#include "Script/UI/Popup/UIPopup_Die.h"
-#include "Script/UI/Popup/UIPopup_GameEnd.h"
+#include "Script/UI/Popup/run/UIPopup_Die.h"
+#include "Script/UI/Popup/run/UIPopup_GameEnd.h"
 #include "Tests/support/RunScreenTest.h"
 
 namespace Testing {

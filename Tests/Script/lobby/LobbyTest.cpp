@@ -2,7 +2,7 @@
 
 #include "Tests/support/LobbyTest.h"
 #include "Engine/ui/Panel.h"
-#include "Script/UI/Popup/UIPopup_LevelGift.h"
+#include "Script/UI/Popup/lobby/UIPopup_LevelGift.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_Language.h"
+#include "Script/UI/Popup/lobby/UIPopup_Language.h"
 
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_StaminaBuy.h"
+#include "Script/UI/Popup/lobby/UIPopup_StaminaBuy.h"
 
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/scenes/SceneMgr.h"

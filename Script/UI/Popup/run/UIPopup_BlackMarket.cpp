@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_BlackMarket.h"
+#include "Script/UI/Popup/run/UIPopup_BlackMarket.h"
 
 #include "Script/player/LocalText.h"
 #include "Script/tables/rows/ShopTables.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_DwarfShop.h"
+#include "Script/UI/Popup/run/UIPopup_DwarfShop.h"
 
 #include <algorithm>
 #include <numeric>

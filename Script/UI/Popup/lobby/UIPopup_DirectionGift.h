@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Script/UI/Popup/GiftPopup.h"
+#include "Script/UI/Popup/lobby/GiftPopup.h"
 #include "Script/tables/TableEnums.h"
 
 namespace VOzizevode {

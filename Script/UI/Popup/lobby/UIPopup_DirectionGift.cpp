@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_DirectionGift.h"
+#include "Script/UI/Popup/lobby/UIPopup_DirectionGift.h"
 
 #include "Script/player/CommonData.h"
 #include "Script/player/LocalText.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_Campfire.h"
+#include "Script/UI/Popup/run/UIPopup_Campfire.h"
 
 #include "Script/player/LocalText.h"
 #include "Script/tables/JTableHelper.h"

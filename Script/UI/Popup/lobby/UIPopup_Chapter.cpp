@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_Chapter.h"
+#include "Script/UI/Popup/lobby/UIPopup_Chapter.h"
 
 #include "Engine/ui/Panel.h"
 #include "Engine/ui/layout/GridLayout.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_Package.h"
+#include "Script/UI/Popup/lobby/UIPopup_Package.h"
 
 #include "Engine/ui/layout/GridLayout.h"
 #include "Script/UI/UI_Lobby.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/GiftPopup.h"
+#include "Script/UI/Popup/lobby/GiftPopup.h"
 
 #include "Engine/ui/Label.h"
 #include "Engine/ui/Panel.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_GameEnd.h"
+#include "Script/UI/Popup/run/UIPopup_GameEnd.h"
 
 #include "Engine/particles/ParticleSystem.h"
 #include "Engine/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_NewChapter.h"
+#include "Script/UI/Popup/lobby/UIPopup_NewChapter.h"
 
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_LevelUp.h"
+#include "Script/UI/Popup/run/UIPopup_LevelUp.h"
 
 #include "Script/UI/GiftSlots.h"
 #include "Script/player/LocalText.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_FallenAngel.h"
+#include "Script/UI/Popup/run/UIPopup_FallenAngel.h"
 
 #include "Engine/core/Random.h"
 #include "Script/UI/Popup/run/AbilityFace.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_VarurLevelUp.h"
+#include "Script/UI/Popup/run/UIPopup_VarurLevelUp.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_Die.h"
+#include "Script/UI/Popup/run/UIPopup_Die.h"
 
 #include "Engine/core/Random.h"
 #include "Engine/core/Time.h"

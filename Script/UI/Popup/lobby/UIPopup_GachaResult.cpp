@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_GachaResult.h"
+#include "Script/UI/Popup/lobby/UIPopup_GachaResult.h"
 
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_StageSelect.h"
+#include "Script/UI/Popup/run/UIPopup_StageSelect.h"
 
 #include "Engine/core/Time.h"
 #include "Engine/ui/Picture.h"

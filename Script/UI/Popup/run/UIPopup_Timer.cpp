@@ -1,4 +1,4 @@
-#include "Script/UI/Popup/UIPopup_Timer.h"
+#include "Script/UI/Popup/run/UIPopup_Timer.h"
 
 #include "Engine/core/Time.h"
 #include "Engine/ui/Label.h"
