@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -47,6 +49,43 @@ public:
 private:
     void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
     rlimit m_limit{};
+};
+
+/// While it lives, the profile's folder is read-only, as on a disk mounted read-only. Permissions bind nobody as
+/// root, so there the folder is bound onto itself read-only instead. Files opened before keep their access.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : m_folder(std::move(folder)) {
+        if (geteuid() != 0) {
+            for (const auto& entry : std::filesystem::directory_iterator(m_folder)) Restrict(entry.path(), 0444);
+            Restrict(m_folder, 0555);
+            m_holds = true;
+            return;
+        }
+        const char* path = m_folder.c_str();
+        m_mounted = mount(path, path, nullptr, MS_BIND, nullptr) == 0;
+        m_holds = m_mounted && mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyFolder() {
+        if (m_mounted) umount(m_folder.c_str());
+        for (const auto& [path, mode] : m_modes) std::filesystem::permissions(path, mode);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    /// False where this process may neither mount nor is bound by permissions.
+    bool Holds() const { return m_holds; }
+
+private:
+    void Restrict(const std::filesystem::path& path, int mode) {
+        m_modes.emplace_back(path, std::filesystem::status(path).permissions());
+        std::filesystem::permissions(path, static_cast<std::filesystem::perms>(mode));
+    }
+
+    std::filesystem::path m_folder;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> m_modes;
+    bool m_mounted = false;
+    bool m_holds = false;
 };
 
 struct DamagedRecord : Endurance, testing::WithParamInterface<const char*> {};
@@ -105,6 +144,25 @@ TEST_F(Endurance, OnAFullDiskTheGamePlaysOnAndTheOldSaveStaysWhole) {
     const auto before = Store().GetString("GOODS_DATA");
     {
         const FullDisk full;
+        Do({"autoplay"});
+        EXPECT_NE(Store().GetString("GOODS_DATA"), before);
+        EXPECT_GT(log.Count("Failed to synchronise"), 0);
+        Do({"restart"});
+    }
+    EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
+    Include("enter-lobby");
+}
+
+TEST_F(Endurance, OnAReadOnlyDiskTheGamePlaysOnAndTheOldSaveStaysWhole) {
+    Include("rich-profile");
+    Include("enter-lobby");
+    const auto before = Store().GetString("GOODS_DATA");
+    {
+        const ReadOnlyFolder readOnly(driver.DataFolder());
+        if (!readOnly.Holds()) GTEST_SKIP() << "this process can make no folder read-only";
+        Do({"restart"});
+        Include("enter-lobby");
+        EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
         Do({"autoplay"});
         EXPECT_NE(Store().GetString("GOODS_DATA"), before);
         EXPECT_GT(log.Count("Failed to synchronise"), 0);
