@@ -36,7 +36,7 @@ struct Endurance : testing::Test {
 /// While it lives, no file can grow or be written to, as on a disk that is full.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(const std::string& /*folder*/) {
         getrlimit(RLIMIT_FSIZE, &m_limit);
         const rlimit none{0, m_limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
@@ -45,6 +45,10 @@ public:
         setrlimit(RLIMIT_FSIZE, &m_limit);
         static_cast<void>(std::signal(SIGXFSZ, m_handler));
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    static bool Holds() { return true; }
 
 private:
     void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
@@ -138,38 +142,37 @@ TEST(DamagedSave, ThePlayerIsToldOnceAndBeginsAnew) {
     }
 }
 
-TEST_F(Endurance, OnAFullDiskTheGamePlaysOnAndTheOldSaveStaysWhole) {
-    Include("rich-profile");
-    Include("enter-lobby");
-    const auto before = Store().GetString("GOODS_DATA");
-    {
-        const FullDisk full;
-        Do({"autoplay"});
-        EXPECT_NE(Store().GetString("GOODS_DATA"), before);
-        EXPECT_GT(log.Count("Failed to synchronise"), 0);
-        Do({"restart"});
+/// A disk that takes nothing: the game starts on it, plays a chapter, and keeps the goods won only in memory.
+template <typename Spoiled>
+struct SpoiledDisk : Endurance {
+    void PlaysOnAndLeavesTheOldSaveWhole() {
+        Include("rich-profile");
+        Include("enter-lobby");
+        const auto before = Store().GetString("GOODS_DATA");
+        {
+            const Spoiled disk(driver.DataFolder());
+            if (!disk.Holds()) GTEST_SKIP() << "this process cannot spoil its disk";
+            Do({"restart"});
+            Include("enter-lobby");
+            EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
+            Do({"autoplay"});
+            EXPECT_NE(Store().GetString("GOODS_DATA"), before);
+            EXPECT_GT(log.Count("Failed to synchronise"), 0);
+            Do({"restart"});
+        }
+        EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
+        Include("enter-lobby");
     }
-    EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
-    Include("enter-lobby");
+};
+
+using FullDiskTest = SpoiledDisk<FullDisk>;
+TEST_F(FullDiskTest, TheGamePlaysOnAndTheOldSaveStaysWhole) {
+    PlaysOnAndLeavesTheOldSaveWhole();
 }
 
-TEST_F(Endurance, OnAReadOnlyDiskTheGamePlaysOnAndTheOldSaveStaysWhole) {
-    Include("rich-profile");
-    Include("enter-lobby");
-    const auto before = Store().GetString("GOODS_DATA");
-    {
-        const ReadOnlyFolder readOnly(driver.DataFolder());
-        if (!readOnly.Holds()) GTEST_SKIP() << "this process can make no folder read-only";
-        Do({"restart"});
-        Include("enter-lobby");
-        EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
-        Do({"autoplay"});
-        EXPECT_NE(Store().GetString("GOODS_DATA"), before);
-        EXPECT_GT(log.Count("Failed to synchronise"), 0);
-        Do({"restart"});
-    }
-    EXPECT_EQ(Store().GetString("GOODS_DATA"), before);
-    Include("enter-lobby");
+using ReadOnlyDiskTest = SpoiledDisk<ReadOnlyFolder>;
+TEST_F(ReadOnlyDiskTest, TheGamePlaysOnAndTheOldSaveStaysWhole) {
+    PlaysOnAndLeavesTheOldSaveWhole();
 }
 
 TEST_F(Endurance, ChapterAfterChapterLeavesNothingBehind) {
