@@ -69,6 +69,8 @@ public:
     bool IsAdShowing() const { return m_videoShowing; }
     /// The purpose of that video.
     AD_VIEW_TYPE AD_TYPE() const { return curADType; }
+    /// The lobby clears it once it has granted a reward.
+    void SetAD_TYPE(AD_VIEW_TYPE type) { curADType = type; }
 
     /// The video asked for with this purpose could not be shown, or was closed before its reward.
     Signal<AD_VIEW_TYPE> adMissed;

@@ -81,6 +81,7 @@ TEST_F(TableBaker, AMistakeIsReportedWithItsPlace) {
         {"DeckTable.csv", "key\nA\nA", ":3: the key A is taken by DeckTable.csv:2"},
         {"DwarfTable.csv", "key\nA,SlotGroupInx=1|2|3|4", ":2: SlotGroupInx: 4 items, but there is room for 3"},
         {"CampFireTable.csv", "key\nA,HPHeal=2.5", ":2: HPHeal: 2.5 is not a whole number"},
+        {"AnimationTable.csv", "key\nA,FadeLength=1e39", ":2: FadeLength: 1e+39 is too large"},
         {"CampFireTable.csv", "key\nA,HPHeal=$HPHeal", ":2: HPHeal: $HPHeal depends on itself"},
         {"ShopTable.csv", "key\nA", ":2: a row of ShopTable needs an index"},
         {"Decks.csv", "", ": there is no table Decks"},

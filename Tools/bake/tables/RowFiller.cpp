@@ -96,6 +96,9 @@ std::vector<double> RowFiller::ArrayItems(const Column& column, std::string_view
 
 double RowFiller::Value(const Column& column, std::string_view formula) {
     const double value = Evaluate(formula, [&](std::string_view name) { return ValueOfName(column, name); });
+    // The game cannot read a number that its column cannot hold.
+    const bool fitsFloat = std::abs(value) <= std::numeric_limits<float>::max();
+    if (column.ValueKind() == Column::Kind::Float && !fitsFloat) throw SourceError("{} is too large", value);
     if (column.ValueKind() != Column::Kind::Int) return value;
 
     // A formula's result is rounded, but a fraction that was typed in is a mistake.
