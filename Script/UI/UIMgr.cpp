@@ -29,6 +29,7 @@ void UIMgr::OnCreate() {
 bool UIMgr::Initialize(Node* refParent) {
     if (!Validate(refParent)) return false;
     for (const auto& [id, classname] : kScreens) CreateUI(id, classname);
+    SetHideFlags(HideFlags::None);
     return true;
 }
 
@@ -145,6 +146,9 @@ UIPopupBase* UIMgr::PeekExistPopup(std::string_view PopupName) const {
 void UIMgr::LoadingPopupOpen() {
     if (_loadingPopup) return;
     _loadingPopup = ResourceMgr::Instance().SpawnGameObject("Prefabs/UI/ETC/UIPopup_Loading", &GetNode());
+    if (!_loadingPopup) return;
+    _loadingPopup->SetLocalScale(kOne);
+    _loadingPopup->SetLocalPosition(kZero);
     DestroyAfter(_loadingPopup, kOverlayTimeout);
 }
 

@@ -20,6 +20,7 @@ constexpr float kTouchableAfter = 2;
 constexpr float kLobbyAfter = 0.5F;
 constexpr float kFlashDuration = 0.1F;
 constexpr float kLabelTick = 1;
+constexpr float kTouchVolume = 0.5F;
 constexpr std::array kDots{".", "..", "...", ""};
 constexpr const char* kLeftToRightMark = "\u200E";
 
@@ -80,7 +81,7 @@ void UI_Intro::btn_Touch_onClick() {
     if (std::exchange(GameStart, true)) return;
     twcom->duration = kFlashDuration;
     SceneMgr::Instance().SendDelaySceneEvent(kLobbyAfter, SceneMsgID::INTRO_TOUCH);
-    SoundMgr::Instance().PlaySFXUI(Sfx::Click);
+    SoundMgr::Instance().PlaySFXUI(Sfx::Click, kTouchVolume);
 }
 
 void UI_Intro::btn_GameCenter_OnClick() {

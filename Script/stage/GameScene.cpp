@@ -49,6 +49,7 @@ bool GameScene::OnLoad() {
         if (!step.Run(APP::GetApp()->RootTransform())) return false;
     }
     InputMgr::Instance().GetCurrentInput()->SetEventCallBack({this, *this});
+    InputMgr::Instance().SetDevInputCallback({this, *this});
     WorldMgr::Instance().ChangeWorld(InGameMgr::Instance().CurrentWaveGroupId);
     return true;
 }

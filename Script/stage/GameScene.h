@@ -49,7 +49,7 @@ struct SpawnInfo;
 struct StageInfo;
 struct WaveTable;
 
-class GameScene : public Scene, public InputEventCallBack {
+class GameScene : public Scene, public InputEventCallBack, public InputDevelopeCallback {
 public:
     /// The current scene, if it is this one.
     static GameScene* Current();
@@ -67,6 +67,8 @@ public:
     void OnInputMove(float hori, float vert) override;
     void OnInputRotation(float hori, float vert) override;
     void OnInputFunc(int /*iFuncNum*/) override {}
+    /// The developer's command. No device triggers it.
+    void OnInputDevelope() override {}
 
     /// Whom the stick steers and the stages place. PlayerMgr owns it.
     void SetAvatar(MyAvatar* avatar);

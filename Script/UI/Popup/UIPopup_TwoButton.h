@@ -10,6 +10,8 @@ public:
     /// May be empty. One that captures an object is made with `Bind`.
     using Callback = std::function<void()>;
 
+    UIPopup_TwoButton() : UIPopupBase(6) {}
+
     /// With `closesItself` the dialog is gone before a callback runs. The back key runs the second callback, or with
     /// `reversed` the first.
     void Setting(std::string_view title, std::string_view info, std::string_view btn1, std::string_view btn2,

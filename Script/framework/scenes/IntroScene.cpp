@@ -9,10 +9,15 @@
 #include "Script/player/GPGSMgr.h"
 
 namespace VOzizevode {
+namespace {
+
+constexpr float kTitleMusicVolume = 0.5F;
+
+}  // namespace
 
 bool IntroScene::OnEnter() {
     if (!Scene::OnEnter()) return false;
-    SoundMgr::Instance().PlayBgm(Bgm::Title);
+    SoundMgr::Instance().PlayBgm(Bgm::Title, kTitleMusicVolume);
     SceneMgr::Instance().SendSceneEvent(SceneMsgID::INTRO_GPGS_LOGIN);
     return true;
 }

@@ -86,7 +86,10 @@ TEST_F(Screens, ADialogIsGoneBeforeItsAnswerRuns) {
 }
 
 TEST_F(Screens, TheOverlaysTimeoutNeverRemovesALaterOverlay) {
+    AddTemplate("Prefabs/UI/ETC/UIPopup_Loading", R"({"at": [30, 40, 0], "scale": [2, 2, 2]})");
     ui.LoadingPopupOpen();
+    const Node& overlay = *ui.GetNode().Children().front();
+    EXPECT_TRUE(overlay.LocalPosition() == kZero && overlay.LocalScale() == kOne);
     host.RunSeconds(4);
     ui.LoadingPopupClose();
     host.RunSeconds(2);
