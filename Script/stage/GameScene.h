@@ -49,7 +49,7 @@ struct SpawnInfo;
 struct StageInfo;
 struct WaveTable;
 
-class GameScene : public Scene, public InputEventCallBack {
+class GameScene : public Scene, public InputEventCallBack, public InputDevelopeCallback {
 public:
     /// The current scene, if it is this one.
     static GameScene* Current();
@@ -66,7 +66,10 @@ public:
 
     void OnInputMove(float hori, float vert) override;
     void OnInputRotation(float hori, float vert) override;
+    /// The avatar has no use for the function keys.
     void OnInputFunc(int /*iFuncNum*/) override {}
+    /// No developer command reaches a released game.
+    void OnInputDevelope() override {}
 
     /// Whom the stick steers and the stages place. PlayerMgr owns it.
     void SetAvatar(MyAvatar* avatar);
