@@ -61,7 +61,9 @@ std::vector<StageOffer> WorldMgr::OffersOf(const WorldGroupTable& group) {
 }
 
 bool WorldMgr::Initialize(Node* refParent) {
-    return Validate(refParent);
+    if (!Validate(refParent)) return false;
+    SetHideFlags(HideFlags::None);
+    return true;
 }
 
 void WorldMgr::Terminate() {
