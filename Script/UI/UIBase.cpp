@@ -22,16 +22,6 @@ bool IsControl(const Node& node, std::string_view mark) {
     return IsNamed(node, mark) && node.GetComponent<Widget>();
 }
 
-std::string_view GradeFrame(int grade) {
-    switch (grade) {
-        case 2: return "Summon_Rare_line";
-        case 3: return "Summon_Special_line";
-        case 4: return "Summon_Special_Rare_line";
-        case 5: return "Summon_Super_Special_Rare_line";
-        default: return "Summon_nomal_line";
-    }
-}
-
 }  // namespace
 
 bool UIBase::Initialize(std::string_view path, Node* parent) {
@@ -158,12 +148,22 @@ bool UIBase::BtnOnOff(std::string_view controlName, bool onOff) const {
     return button != nullptr;
 }
 
+std::string_view UIBase::GetGradeImgName(int _grade) {
+    switch (_grade) {
+        case 2: return "Summon_Rare_line";
+        case 3: return "Summon_Special_line";
+        case 4: return "Summon_Special_Rare_line";
+        case 5: return "Summon_Super_Special_Rare_line";
+        default: return "Summon_nomal_line";
+    }
+}
+
 void UIBase::GradeImgSetting(Sprite* com, int grade) {
-    if (com) com->SetSpriteName(GradeFrame(grade));
+    if (com) com->SetSpriteName(GetGradeImgName(grade));
 }
 
 void UIBase::GradeImgSetting(Button* com, int grade) {
-    if (com) com->SetNormalSprite(GradeFrame(grade));
+    if (com) com->SetNormalSprite(GetGradeImgName(grade));
 }
 
 void UIBase::OnClick(std::string_view controlName, std::function<void()> handler) {

@@ -63,6 +63,8 @@ public:
     /// Enables or disables a button, which stays visible.
     bool BtnOnOff(std::string_view controlName, bool onOff) const;
 
+    /// The sprite of the frame of a unit's table grade, 1 to 5; any other grade has the plainest.
+    static std::string_view GetGradeImgName(int _grade);
     /// Shows the frame of a unit's table grade, 1 to 5.
     static void GradeImgSetting(Sprite* com, int grade);
     static void GradeImgSetting(Button* com, int grade);

@@ -25,6 +25,7 @@ constexpr int kAvatarEntityId = 0;
 constexpr Vec3 kParkingSpot{0, 0, -100};
 constexpr float kBattleStartDelay = 2;
 constexpr float kNpcDelay = 0.1F;
+constexpr float kBgmVolume = 0.5F;
 
 constexpr ManagerStep kManagers[] = {
     {ManagerStep::Initialize<PathMgr>, "PathMgr Init success", "GameApp Awake() - PathMgr Init fail!!",
@@ -65,7 +66,7 @@ void GameScene::BeginRun() {
     InitGameAvata();
     SceneSetting();
     const ChapterTable* chapter = JTableHelper::GetChapterTable(WorldMgr::Instance().CurrentChapterId);
-    if (chapter) SoundMgr::Instance().PlayBgm(chapter->m_nBGMSound);
+    if (chapter) SoundMgr::Instance().PlayBgm(chapter->m_nBGMSound, kBgmVolume);
 }
 
 void GameScene::OnUnLoad() {
@@ -156,21 +157,22 @@ void GameScene::SceneSetting() {
     InGameMgr& run = InGameMgr::Instance();
     Log::Warning("InGameMgr.Instance.CurrentWaveGroupId ==== {}", run.CurrentWaveGroupId);
     const WaveTable* wave = run.CurrentWave();
-    if (wave) CameraMgr::Instance().SetCameraPosition(eCameraType::GAME, StartOf(*wave));
+    if (!WorldMgr::Instance().GetIsBattle()) {
+        if (wave) SetUpEventStage(*wave);
+        return;
+    }
 
+    run.IsEvent = false;
     SceneMgr& scenes = SceneMgr::Instance();
     scenes.SendSceneEvent(UI_INGAME_WAVE_COUNT_SETTING, false);
-    if (WorldMgr::Instance().GetIsBattle()) {
-        run.IsEvent = false;
-        scenes.SendSceneEvent(UI_INGAME_BATTLE_START);
-        scenes.SendDelaySceneEvent(kBattleStartDelay, BATTLE_START);
-    } else if (wave) {
-        SetUpEventStage(*wave);
-    }
+    scenes.SendSceneEvent(UI_INGAME_BATTLE_START);
+    scenes.SendDelaySceneEvent(kBattleStartDelay, BATTLE_START);
+    if (wave) CameraMgr::Instance().SetCameraPosition(eCameraType::GAME, StartOf(*wave));
 }
 
 void GameScene::SetUpEventStage(const WaveTable& wave) {
     SceneMgr& scenes = SceneMgr::Instance();
+    scenes.SendSceneEvent(UI_INGAME_WAVE_COUNT_SETTING, false);
     scenes.SendSceneEvent(UI_INGAME_DIFFICULTY_SETTING);
     const StageInfo& node = *WorldMgr::Instance().GameStageData.curStageInfo;
     scenes.SendDelaySceneEvent(kNpcDelay, INGAME_SUMMON_NPC, node, wave.m_nWorldIdx[0]);

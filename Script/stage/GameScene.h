@@ -66,6 +66,7 @@ public:
 
     void OnInputMove(float hori, float vert) override;
     void OnInputRotation(float hori, float vert) override;
+    /// The avatar has no use for the function keys.
     void OnInputFunc(int /*iFuncNum*/) override {}
     /// The developer's command. No device triggers it.
     void OnInputDevelope() override {}

@@ -47,6 +47,7 @@ void InGameMgr::CheckStageResult() {
 }
 
 void InGameMgr::WinStage() {
+    // The last floor ends the chapter however its stage was won, also when a timed stage ran out: it has no ways on.
     BattleEnd(eStageResult::SUCCESS);
     m_resultRoutine = StartRoutine(CoProcessInGameResult(!WorldMgr::Instance().IsLastFloor()));
 }

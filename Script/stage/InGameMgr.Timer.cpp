@@ -48,6 +48,7 @@ void InGameMgr::ResetTimedEvent() {
     MaxGoldStoneHP = 0;
     goldStoneUnit = nullptr;
     goldStoneRateHp = 0;
+    maxGoldStoneDropCnt = 0;
     curGoldStoneDropCnt = 0;
 }
 
@@ -57,6 +58,7 @@ void InGameMgr::AttackGoldStone(int id) {
     if (goldStoneUnit && settings) {
         const std::int64_t parts = std::int64_t{goldStoneUnit->MaxHealth()} * settings->m_nGoldStoneCoinRate;
         goldStoneRateHp = static_cast<float>(parts) / kRateScale;
+        if (goldStoneRateHp > 0) maxGoldStoneDropCnt = static_cast<float>(goldStoneUnit->MaxHealth()) / goldStoneRateHp;
     }
     StartTimer();
 }
@@ -84,6 +86,7 @@ void InGameMgr::CalcStagePlayTime() {
 
 void InGameMgr::CheckGoldStone() {
     if (stageMode != eStageGameMode::GOLD_STONE || !goldStoneUnit || goldStoneRateHp <= 0) return;
+    if (static_cast<float>(curGoldStoneDropCnt) > maxGoldStoneDropCnt) return;
 
     const auto lost = static_cast<float>(goldStoneUnit->MaxHealth() - goldStoneUnit->Health());
     const int earned = static_cast<int>(lost / goldStoneRateHp);

@@ -251,7 +251,8 @@ private:
     float StageLimitTime = 0;
     bool isTimerWarning = false;
     Ref<Unit> goldStoneUnit;
-    float goldStoneRateHp = 0;  ///< The health that the stone loses for each coin.
+    float goldStoneRateHp = 0;      ///< The health that the stone loses for each coin.
+    float maxGoldStoneDropCnt = 0;  ///< The coins that the whole stone is worth.
     int curGoldStoneDropCnt = 0;
 };
 

@@ -61,7 +61,9 @@ std::vector<StageOffer> WorldMgr::OffersOf(const WorldGroupTable& group) {
 }
 
 bool WorldMgr::Initialize(Node* refParent) {
-    return Validate(refParent);
+    if (!Validate(refParent)) return false;
+    SetHideFlags(HideFlags::None);
+    return true;
 }
 
 void WorldMgr::Terminate() {
@@ -79,8 +81,14 @@ bool WorldMgr::InitChapterData(int chapterId) {
     GameStageData = {
         .maxStageCount = chapter->m_nStageCount, .currentFloor = 1, .curStageInfo = MakeStageInfo(LEFT, chapterId, 1)};
     if (!GameStageData.curStageInfo) return false;
-    Branch(GameStageData.curStageInfo.get(), 2);
-    RollTwoFloorsAhead();
+
+    // Each way of floor 2 is rolled with its own two ways of floor 3. A boss on the first floor of a longer chapter
+    // gets its ways too, so that the run can go on after it.
+    StageInfo& first = *GameStageData.curStageInfo;
+    first.leftStageInfo = MakeStageInfo(LEFT, chapterId, 2);
+    Branch(first.leftStageInfo.get(), 3);
+    first.rightStageInfo = MakeStageInfo(RIGHT, chapterId, 2);
+    Branch(first.rightStageInfo.get(), 3);
     return true;
 }
 
