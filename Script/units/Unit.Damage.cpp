@@ -54,6 +54,7 @@ void Unit::OnHit(const BattleInfo& info) {
         StartTimedEvent(*this);
     }
 
+    if (!HasHitReaction()) return;
     const DamageInfo reaction = CalcDamage(info);
     if (Health() <= 0) return SetHealth(0);
     if (CanDamage() && !IsStun() && !m_unitInfo.IsShield()) ReactToHit(reaction);

@@ -159,7 +159,7 @@ void Unit::SetGlobalActionID(ActionID id, const std::any& obj) {
 
 void Unit::SetActionID(ActionID id, const std::any& obj) {
     if (!m_Proc) return;
-    if (std::exchange(m_ActionID, id) != id && IsAvatar()) Log::Info("Action id = {:#x}", ToInt(id));
+    if (std::exchange(m_ActionID, id) != id && IsAvatar()) Log::Info("Action id = {}", UnitDefine::ActionName(id));
     m_Proc->SetActionID(id, obj);
 }
 

@@ -293,6 +293,8 @@ protected:
     void DisablePathFollowing();
     void SetAvoidance(bool enabled);
     bool CanBeStunned() const { return m_unitInfo.STUNABLE && !IsDead() && !IsRevival(); }
+    /// Only the kinds that flinch roll a second time for a hit.
+    virtual bool HasHitReaction() const { return false; }
     /// Called after every hit that left it some health, with a critical roll of its own.
     virtual void ReactToHit(const DamageInfo& /*damage*/) {}
     /// Takes back its own stats and body after a transformation.

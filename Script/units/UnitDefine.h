@@ -32,6 +32,9 @@ constexpr bool IsSpecialType(CHARACTER_TYPE type) {
     return type == CHARACTER_TYPE{8} || type == CHARACTER_TYPE{9};
 }
 
+/// The enumerator's own name, such as "ACTION_IDLE"; the number in hexadecimal for a value without one.
+std::string ActionName(ActionID id);
+
 /// The action of an ActionNumber; ACTION_NONE for any other number.
 ActionID GetActionEnumValue(int iNum);
 

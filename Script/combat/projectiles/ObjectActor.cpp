@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kTemplateFolder = "Prefabs/Object/";
 constexpr float kMarkerHeight = 0.1F;
+constexpr float kVolume = 0.5F;
 
 }  // namespace
 
@@ -107,7 +108,7 @@ void ObjectActor::PlaySound() const {
     if (!group) return;
     const auto& sounds = group->m_nWeaponHitSound;
     const auto filled = static_cast<int>(std::ranges::find(sounds, 0) - sounds.begin());
-    if (filled > 0) SoundMgr::Instance().PlaySFX(sounds[CosmeticRandom().Range(0, filled)]);
+    if (filled > 0) SoundMgr::Instance().PlaySFX(sounds[CosmeticRandom().Range(0, filled)], kVolume);
 }
 
 }  // namespace VOzizevode

@@ -93,10 +93,16 @@ void AIProc::IdleWhen(bool done) {
 
 void AIProc::UpdateAutoTarget() const {
     const PlayerMgr& players = PlayerMgr::Instance();
-    m_Unit.SetAutoTarget(InGameMgr::Instance().stageMode == eStageGameMode::NEXUS
-                             ? players.FindTargetObjectToNexusMode(m_Unit, m_Unit.Stat(eStatAttr::SIGHT), findTargetID,
-                                                                   findTargetGroupId)
-                             : players.FindTargetObjectToCommonMode(m_Unit, findTargetID, findTargetGroupId));
+    switch (InGameMgr::Instance().stageMode) {
+        case eStageGameMode::COMMON:
+        case eStageGameMode::GOLD_STONE:
+        case eStageGameMode::BIG_BOMBER:
+            return m_Unit.SetAutoTarget(players.FindTargetObjectToCommonMode(m_Unit, findTargetID, findTargetGroupId));
+        case eStageGameMode::NEXUS:
+            return m_Unit.SetAutoTarget(players.FindTargetObjectToNexusMode(m_Unit, m_Unit.Stat(eStatAttr::SIGHT),
+                                                                            findTargetID, findTargetGroupId));
+    }
+    // A mode that the table does not know keeps the target that the unit has.
 }
 
 void AIProc::UpdateIdle() {

@@ -28,6 +28,7 @@ public:
 
 private:
     std::string_view BodyLayer() const override;
+    bool HasHitReaction() const override { return true; }
     void ReactToHit(const DamageInfo& damage) override;
     void UpdateInput();
     bool AutoAttackProcess();

@@ -44,17 +44,19 @@ void Npc::OpenBlackMarket() const {
     }
 
     UI_BlackMarketData offer;
-    if (!roll->dicRandItems.empty()) {
-        const WealthInfo& rolled = roll->dicRandItems.begin()->second;
-        offer.Idx = rolled.id;
-        offer.Count = rolled.value;
-        const WealthTable* goods = JTableHelper::GetWealthTable(offer.Idx);
-        offer.IsRuby = goods && goods->m_nPriceRuby >= 1;
-    } else if (!roll->listRandUnits.empty()) {
+    if (!roll->listRandUnits.empty()) {
         offer.IsVarur = true;
         offer.Idx = roll->listRandUnits.front();
         const UnitBaseTable* unit = JTableHelper::GetUnitBaseTable(offer.Idx);
         offer.IsRuby = unit && unit->m_nPriceRuby >= 1;
+    }
+    if (!roll->dicRandItems.empty()) {
+        const WealthInfo& rolled = roll->dicRandItems.begin()->second;
+        offer.IsVarur = false;
+        offer.Idx = rolled.id;
+        offer.Count = rolled.value;
+        // Goods without a row of their own keep the currency of the card.
+        if (const WealthTable* goods = JTableHelper::GetWealthTable(offer.Idx)) offer.IsRuby = goods->m_nPriceRuby >= 1;
     }
     SceneMgr::Instance().SendSceneEvent(SceneMsgID::INGAME_OPEN_BLACKMARKET, offer);
 }

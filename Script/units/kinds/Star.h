@@ -31,6 +31,7 @@ protected:
     std::unique_ptr<AIProc> m_ai;
 
 private:
+    bool HasHitReaction() const override { return true; }
     void ReactToHit(const DamageInfo& damage) override;
     void SkillSetting();
     void AutoDie();

@@ -104,8 +104,8 @@ void Die::OnEnter(Unit& unit, const std::any&) const {
     unit.PlaySound(eUnitSoundType::DIE);
     unit.ClearCondition();
     if (unit.GetUnitInfo().CHARACTER_TYPE == CHARACTER_TYPE::GOLD_STONE) {
-        InGameMgr::Instance().CurGoldStoneHP = unit.Health();
-        InGameMgr::Instance().MaxGoldStoneHP = unit.MaxHealth();
+        InGameMgr::Instance().CurGoldStoneHP = unit.GetStatus().GetSumCurStat_Int(eStatAttr::HP);
+        InGameMgr::Instance().MaxGoldStoneHP = unit.GetStatus().GetSumCurStat_Int(eStatAttr::MAX_HP);
         unit.SetGlobalActionID(ACTION_NONE);
     }
     DropLoot(unit);

@@ -77,6 +77,17 @@ TEST_F(StarAI, WalksOnToWhomItSetOutForUntilAnotherIsInRange) {
     EXPECT_TRUE(RunUntilAction(unit, ACTION_IDLE, 0.1));
 }
 
+TEST_F(StarAI, LooksForNobodyInAStageModeThatItDoesNotKnow) {
+    Unit& unit = Friend(kZero, kOther);
+    Enemy({0, 0, 3});
+    InGame().stageMode = eStageGameMode{7};
+    host.RunSeconds(0.2);
+    EXPECT_EQ(unit.GetTargetActor(), nullptr);
+    InGame().stageMode = eStageGameMode::GOLD_STONE;
+    host.RunSeconds(0.1);
+    EXPECT_NE(unit.GetTargetActor(), nullptr);
+}
+
 TEST_F(StarAI, AMovingSkillCarriesItsUnitAndGivesTheBodyBack) {
     using enum SKILL_MOVE_TYPE;
     struct Case {

@@ -1,3 +1,4 @@
+#include "Engine/core/Random.h"
 #include "Engine/render/model/Model.h"
 #include "Engine/scene/Layer.h"
 #include "Script/combat/skills/Skill.h"
@@ -69,6 +70,23 @@ TEST_F(Damage, ACriticalHitMakesTheAvatarFlinchButNoStar) {
     EXPECT_TRUE(star.IsIdle());
     EXPECT_TRUE(Avatar().IsDamage());
     EXPECT_TRUE(RunUntilAction(Avatar(), ACTION_IDLE));
+}
+
+/// Only the kinds that flinch roll a second time, so a hit on a nexus leaves the next roll where it was.
+TEST_F(Damage, OnlyAvatarAndStarsRollAgainForTheirReaction) {
+    struct Case {
+        int kind;
+        int rolls;
+    };
+    for (const Case c : {Case{kNexus, 1}, {kOther, 2}}) {
+        SCOPED_TRACE(c.kind);
+        Unit& unit = Enemy(kZero, c.kind);
+        Engine::Random().Seed(7);
+        Strike(unit, 10);
+        Engine::RandomGenerator reference(7);
+        for (int i = 0; i < c.rolls; ++i) reference.Range(0, 10001);
+        EXPECT_EQ(Engine::Random().Range(0, 10001), reference.Range(0, 10001));
+    }
 }
 
 TEST_F(Damage, AFlashLastsFromTheLatestHitAndMasksStack) {
