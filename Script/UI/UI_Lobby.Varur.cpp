@@ -114,7 +114,6 @@ void UI_Lobby::InventoryTabSetting(UI_INVENTORY_TAB_TYPE type) {
     if (!showsVarur) ViewExchange = true;
 
     m_varur.VarurPageTable->Reposition();
-    m_varur.VarurScrollCom->SetProgress(0);
 }
 
 void UI_Lobby::InventorySetting() {

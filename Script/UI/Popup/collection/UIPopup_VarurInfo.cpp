@@ -39,6 +39,13 @@ bool UIPopup_VarurInfo::RegisterControls() {
 void UIPopup_VarurInfo::DataSetting(const UI_VarurListInfo& entry) {
     data = entry;
     ShowVarur(data, "txt_Title");
+    if (!JTableHelper::GetUnitStatusTable(data.tbdata->m_nUnitStatusIdx) ||
+        !JTableHelper::GetUnitGradeTable(data.tbdata->m_nGradeIndex.front())) {
+        // The tables do not describe this Varur: nothing further is shown, and nothing can be done with it.
+        BtnOnOff("btn_Use", false);
+        BtnOnOff("btn_Upgrade", false);
+        return;
+    }
     DescriptionSetting();
 
     int line = 0;
