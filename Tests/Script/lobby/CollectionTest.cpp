@@ -1,6 +1,7 @@
 // What the collection does in states that taps hardly reach. The rest is played by Tests/play/collection-*.play.
 
 #include "Engine/ui/Label.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurInfo.h"
 #include "Script/UI/Popup/collection/UIPopup_VarurResult.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"
@@ -51,6 +52,7 @@ protected:
 TEST_F(Collection, ADotFollowsItsVarurAndOutlastsAGlance) {
     Play({"tap btn_VarurSort", "tap btn_VarurSort", "expect visible InvenVarur/Solara/img_Dot",
           "expect hidden InvenVarur/Aegis/img_Dot", "tap btn_menu2", "wait 3", "tap btn_menu1", "wait 1",
+          "expect visible InvenVarur/Solara/img_Dot", "tap btn_menu2", "wait 1", "tap btn_menu1", "wait 1",
           "expect visible InvenVarur/Solara/img_Dot", "wait 2", "tap btn_menu2", "wait 1"});
     EXPECT_TRUE(Profile().redDotData.VARUR_ICON.empty());
 }
@@ -112,6 +114,18 @@ TEST_F(Collection, AnAbilityWithoutItsNameKeepsItsLabel) {
     SceneMgr::Instance().SetScene(SceneID::LOBBY, true);
     Play({"wait 1", "tap btn_menu3", "wait 1", "expect text txt_Level0 LEVEL 1"});
     EXPECT_EQ(UI_Lobby::Current()->GetLabelTxt("txt_Ability0")->Text(), "");
+}
+
+TEST_F(Collection, AVarurThatTheTablesDoNotDescribeOffersNothing) {
+    UnitBaseTable row = *JTableHelper::GetUnitBaseTable(kSolara);
+    row.m_nUnitStatusIdx = 7;
+    const auto popup = UIMgr::Instance().AddUIPopup<UIPopup_VarurInfo>();
+    const std::string description = popup->GetLabelTxt("txt_des")->Text();
+    popup->DataSetting({&row, {}, {}, User().FindVarur(kSolara), {}});
+    Play({"wait 0.5", "tap UIPopup_VarurInfo/btn_Use", "tap UIPopup_VarurInfo/btn_Upgrade",
+          "expect popups UIPopup_VarurInfo", "expect text UIPopup_VarurInfo/txt_Title Solara"});
+    EXPECT_EQ(popup->GetLabelTxt("txt_des")->Text(), description);
+    EXPECT_FALSE(Profile().IsInCurrentDeck(kSolara));
 }
 
 }  // namespace
