@@ -83,8 +83,13 @@ void UI_Lobby::ShowAbility(const CharacterGrowTable& ability, int slot) const {
     UIObjectOnOff(InSlot("img_AbilityMax", slot), level >= ability.m_nMaxLevel);
     UIObjectOnOff(InSlot("img_Select", slot), false);
     SetLabelTxt(InSlot("txt_Level", slot), isOwned ? LevelText(level) : "");
-    SetLabelTxt(InSlot("txt_Ability", slot),
-                isOwned ? fmt::format("{} {}", LocalText(ability.m_nLocalTableIndex), BonusText(ability, slot)) : "");
+    if (!isOwned) {
+        SetLabelTxt(InSlot("txt_Ability", slot), "");
+    } else if (JTableHelper::GetLocalStringTable(ability.m_nLocalTableIndex)) {
+        // Without its name the label keeps what it showed.
+        SetLabelTxt(InSlot("txt_Ability", slot),
+                    fmt::format("{} {}", LocalText(ability.m_nLocalTableIndex), BonusText(ability, slot)));
+    }
 }
 
 void UI_Lobby::ShowAbilityOffer() const {

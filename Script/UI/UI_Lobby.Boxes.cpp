@@ -90,7 +90,7 @@ std::vector<GachaData> DrawFrom(const BoxKind& box) {
 void UI_Lobby::GachaBuy(GACHA_BOX type) {
     const BoxKind* box = KindOf(type);
     if (!box) return;
-    Log::Info("{}", box->name);
+    Log::Info("{}", box->typeName);
     if (const FreeBox* free = FreeBoxOf(type); free && CommonData::Instance().*free->isFree) {
         SceneMgr::Instance().SendSceneEvent(free->askForVideo);
         return;

@@ -114,6 +114,8 @@ void UI_Lobby::InventoryTabSetting(UI_INVENTORY_TAB_TYPE type) {
     if (!showsVarur) ViewExchange = true;
 
     m_varur.VarurPageTable->Reposition();
+    // The exchange tab is far shorter than the collection: left where the collection was scrolled, it would show
+    // nothing but its last row.
     m_varur.VarurScrollCom->SetProgress(0);
 }
 

@@ -33,7 +33,6 @@ UI_Lobby* UI_Lobby::Current() {
 
 bool UI_Lobby::Initialize(std::string_view path, Node* parent) {
     if (!UIBase::Initialize(path, parent)) return false;
-    UIActive = true;
     _curUIType = UI_LOBBY_PAGE_TYPE::STAGE;
     m_stage = {};
     m_shop = {};
@@ -81,7 +80,13 @@ void UI_Lobby::OnUpdate() {
 }
 
 void UI_Lobby::ScrollBackground() {
-    if (Picture* mainbg = GetUItexture("tex_bg")) mainbg->uvOffset = glm::fract(mainbg->uvOffset + kBgAniSpeed);
+    Picture* mainbg = GetUItexture("tex_bg");
+    if (!mainbg) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        float& offset = mainbg->uvOffset[axis];
+        offset += kBgAniSpeed;
+        if (offset >= 1) offset = 0;
+    }
 }
 
 Node& UI_Lobby::Part(UI_LOBBY_PART part) const {

@@ -137,7 +137,6 @@ void UI_VarurIcon::RedDotSetting(bool on) {
 void UI_VarurIcon::OnCardTap() {
     if (type == START_ICON_TYPE::CHANGE) return;
     if (CanClick) return UI_Lobby::Current()->ChangeDeckSuccess(SlotNum);
-    SoundMgr::Instance().PlaySFXUI(Sfx::Click);
     ButtonActive();
 }
 

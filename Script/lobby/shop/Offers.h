@@ -20,6 +20,8 @@ struct BoxKind {
     GACHA_BOX type;
     /// As in the names of its controls: "btn_GoldBox".
     std::string_view name;
+    /// The enum's own name, for the log.
+    std::string_view typeName;
     SHOP_TYPE offers;
     WealthType key;
     bool isBig;
@@ -32,10 +34,12 @@ struct BoxKind {
 };
 
 inline constexpr BoxKind kBoxKinds[] = {
-    {GACHA_BOX::GOLD_BOX, "GoldBox", SHOP_TYPE::GACHA_GOLD, WealthType::KEY_GOLD, false},
-    {GACHA_BOX::GOLD_BIG_BOX, "GoldBigBox", SHOP_TYPE::GACHA_GOLD, WealthType::KEY_GOLD, true},
-    {GACHA_BOX::PLATINUM_BOX, "PlatinumBox", SHOP_TYPE::GACHA_PLATINUM, WealthType::KEY_PLATINUM, false},
-    {GACHA_BOX::PLATINUM_BIG_BOX, "PlatinumBigBox", SHOP_TYPE::GACHA_PLATINUM, WealthType::KEY_PLATINUM, true},
+    {GACHA_BOX::GOLD_BOX, "GoldBox", "GOLD_BOX", SHOP_TYPE::GACHA_GOLD, WealthType::KEY_GOLD, false},
+    {GACHA_BOX::GOLD_BIG_BOX, "GoldBigBox", "GOLD_BIG_BOX", SHOP_TYPE::GACHA_GOLD, WealthType::KEY_GOLD, true},
+    {GACHA_BOX::PLATINUM_BOX, "PlatinumBox", "PLATINUM_BOX", SHOP_TYPE::GACHA_PLATINUM, WealthType::KEY_PLATINUM,
+     false},
+    {GACHA_BOX::PLATINUM_BIG_BOX, "PlatinumBigBox", "PLATINUM_BIG_BOX", SHOP_TYPE::GACHA_PLATINUM,
+     WealthType::KEY_PLATINUM, true},
 };
 
 /// Null for GACHA_BOX::NONE.

@@ -1,7 +1,12 @@
 // What the collection does in states that taps hardly reach. The rest is played by Tests/play/collection-*.play.
 
+#include "Engine/ui/Label.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurInfo.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurResult.h"
+#include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/lobby/collection/AbilityDisplay.h"
+#include "Script/tables/rows/AccountTables.h"
 #include "Script/tables/rows/DropTables.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Tests/support/LobbyTest.h"
@@ -47,6 +52,7 @@ protected:
 TEST_F(Collection, ADotFollowsItsVarurAndOutlastsAGlance) {
     Play({"tap btn_VarurSort", "tap btn_VarurSort", "expect visible InvenVarur/Solara/img_Dot",
           "expect hidden InvenVarur/Aegis/img_Dot", "tap btn_menu2", "wait 3", "tap btn_menu1", "wait 1",
+          "expect visible InvenVarur/Solara/img_Dot", "tap btn_menu2", "wait 1", "tap btn_menu1", "wait 1",
           "expect visible InvenVarur/Solara/img_Dot", "wait 2", "tap btn_menu2", "wait 1"});
     EXPECT_TRUE(Profile().redDotData.VARUR_ICON.empty());
 }
@@ -79,6 +85,47 @@ TEST_F(Collection, TheRouletteHopsFifteenTimesAndStopsOnWhatWasSaved) {
     // The stop may fall on the last hop's slot.
     EXPECT_TRUE(lit.size() == 15 || lit.size() == 16) << lit.size();
     EXPECT_EQ(AbilityLevel(AccountAbilities().at(lit.back())->m_nindex), 1);
+}
+
+TEST_F(Collection, ALevelUpFadesInTheStatLinesOfItsKind) {
+    const UnitLevelUpTable& level = *JTableHelper::GetUnitLevel(kSolara, 1);
+    const std::pair<int, int> kindAndLines[] = {{1, 4}, {2, 1}, {3, 1}, {7, 0}};
+    std::vector<UnitBaseTable> rows(std::size(kindAndLines), *JTableHelper::GetUnitBaseTable(kSolara));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto [kind, lines] = kindAndLines[i];
+        SCOPED_TRACE(kind);
+        rows[i].m_nUIType = kind;
+        const auto popup = UIMgr::Instance().AddUIPopup<UIPopup_VarurResult>();
+        popup->DataSetting({&rows[i], {}, {}, User().FindVarur(kSolara), {}}, level, level);
+        Play({"until visible btn_Back 5"});
+        for (int line = 0; line < 4; ++line) {
+            EXPECT_EQ(popup->FindControl(fmt::format("txt_StatTitle{}", line))->IsActiveInHierarchy(), line < lines)
+                << line;
+        }
+        UIMgr::Instance().RemovePopup(popup.Get());
+    }
+}
+
+TEST_F(Collection, AnAbilityWithoutItsNameKeepsItsLabel) {
+    auto& ability = const_cast<CharacterGrowTable&>(*AccountAbilities().front());
+    ability.m_nLocalTableIndex = 7;
+    User().dicAbility[ability.m_nindex] = 1;
+    SceneMgr::Instance().SetScene(SceneID::INTRO, true);
+    SceneMgr::Instance().SetScene(SceneID::LOBBY, true);
+    Play({"wait 1", "tap btn_menu3", "wait 1", "expect text txt_Level0 LEVEL 1"});
+    EXPECT_EQ(UI_Lobby::Current()->GetLabelTxt("txt_Ability0")->Text(), "");
+}
+
+TEST_F(Collection, AVarurThatTheTablesDoNotDescribeOffersNothing) {
+    UnitBaseTable row = *JTableHelper::GetUnitBaseTable(kSolara);
+    row.m_nUnitStatusIdx = 7;
+    const auto popup = UIMgr::Instance().AddUIPopup<UIPopup_VarurInfo>();
+    const std::string description = popup->GetLabelTxt("txt_des")->Text();
+    popup->DataSetting({&row, {}, {}, User().FindVarur(kSolara), {}});
+    Play({"wait 0.5", "tap UIPopup_VarurInfo/btn_Use", "tap UIPopup_VarurInfo/btn_Upgrade",
+          "expect popups UIPopup_VarurInfo", "expect text UIPopup_VarurInfo/txt_Title Solara"});
+    EXPECT_EQ(popup->GetLabelTxt("txt_des")->Text(), description);
+    EXPECT_FALSE(Profile().IsInCurrentDeck(kSolara));
 }
 
 }  // namespace

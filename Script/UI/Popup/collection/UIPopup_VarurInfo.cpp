@@ -27,7 +27,16 @@ constexpr int kFirstRankLine = 7;
 
 constexpr float kManaOfCharge = 0.01F;
 
+constexpr UIPopup_VarurInfo::Action kUse{"btn_Use", "kit_button_leaf"};
+constexpr UIPopup_VarurInfo::Action kUpgrade{"btn_Upgrade", "kit_button_lantern"};
+
 }  // namespace
+
+void UIPopup_VarurInfo::Offer(const Action& action, bool enabled) const {
+    // Greyed rather than dimmed, so that a green button that does nothing cannot be taken for one that does.
+    SetButtonImg(action.button, enabled ? action.face : "kit_button_grey");
+    BtnOnOff(action.button, enabled);
+}
 
 bool UIPopup_VarurInfo::RegisterControls() {
     OnTap("btn_Upgrade", [this] { btn_Upgrade_onClick(); });
@@ -39,6 +48,13 @@ bool UIPopup_VarurInfo::RegisterControls() {
 void UIPopup_VarurInfo::DataSetting(const UI_VarurListInfo& entry) {
     data = entry;
     ShowVarur(data, "txt_Title");
+    if (!JTableHelper::GetUnitStatusTable(data.tbdata->m_nUnitStatusIdx) ||
+        !JTableHelper::GetUnitGradeTable(data.tbdata->m_nGradeIndex.front())) {
+        // The tables do not describe this Varur: nothing further is shown, and nothing can be done with it.
+        Offer(kUse, false);
+        Offer(kUpgrade, false);
+        return;
+    }
     DescriptionSetting();
 
     int line = 0;
@@ -49,7 +65,7 @@ void UIPopup_VarurInfo::DataSetting(const UI_VarurListInfo& entry) {
     const int id = data.tbdata->m_nindex;
     SetLabelTxt("txt_Use", LocalText(kUseText));
     SetLabelTxt("txt_Upgrade", LocalText(kUpgradeText));
-    BtnOnOff("btn_Use", profile.gameUserInfo->FindVarur(id) && !profile.IsInCurrentDeck(id));
+    Offer(kUse, profile.gameUserInfo->FindVarur(id) && !profile.IsInCurrentDeck(id));
     ExpSetting();
 }
 
@@ -90,7 +106,7 @@ std::vector<VarurPopup::Stat> UIPopup_VarurInfo::Stats() const {
 void UIPopup_VarurInfo::ExpSetting() {
     const auto progress = VarurProgress::Of(*data.udata);
     const bool canUpgrade = progress && progress->CanUpgrade();
-    BtnOnOff("btn_Upgrade", canUpgrade);
+    Offer(kUpgrade, canUpgrade);
     NodeAt("Center/btn_Upgrade/Eff").SetActive(canUpgrade);
     NodeAt("Center/Card/Exp/Eff").SetActive(canUpgrade);
     if (!progress) return;

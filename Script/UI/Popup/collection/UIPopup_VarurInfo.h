@@ -13,7 +13,14 @@ public:
     void OnBackKey() override { ClosePopup(); }
     void DataSetting(const UI_VarurListInfo& entry);
 
+    /// One of its two buttons, and the face it has while it can be pressed.
+    struct Action {
+        std::string_view button;
+        std::string_view face;
+    };
+
 private:
+    void Offer(const Action& action, bool enabled) const;
     bool RegisterControls() override;
     std::vector<Stat> Stats() const;
     void DescriptionSetting() const;

@@ -18,7 +18,7 @@ namespace {
 constexpr int kConfirmText = 900000396;
 constexpr int kLevelUpText = 900003201;
 
-constexpr int kDrainFrames = 50;
+constexpr float kDrainStep = 0.02F;
 constexpr float kStatLinePause = 0.2F;
 constexpr float kClosingPause = 0.05F;
 constexpr float kHalfTurn = 180;
@@ -30,6 +30,15 @@ float Gain(float from, float to) {
 }
 
 }  // namespace
+
+int UIPopup_VarurResult::StatLinesOf(StatSet set) {
+    switch (set) {
+        case StatSet::Fighter: return kStatLineCount;
+        case StatSet::Summoner:
+        case StatSet::ManaSource: return 1;
+    }
+    return 0;
+}
 
 bool UIPopup_VarurResult::RegisterControls() {
     OnTap("btn_Back", [this] { Close(); });
@@ -44,7 +53,7 @@ void UIPopup_VarurResult::DataSetting(const UI_VarurListInfo& data, const UnitLe
                                       const UnitLevelUpTable& tbUnitNextLevel) {
     const std::vector<Stat> before = FighterStats(tbUnitLevel);
     const std::vector<Stat> after = FighterStats(tbUnitNextLevel);
-    StatCount = static_cast<StatSet>(data.tbdata->m_nUIType) == StatSet::Fighter ? kStatLineCount : 1;
+    StatCount = StatLinesOf(static_cast<StatSet>(data.tbdata->m_nUIType));
     for (int line = 0; line < StatCount; ++line) {
         const float value = before[line].value;
         ShowStat(line, before[line], fmt::format("{:g}  + [00FF00FF]{:g}[-]", value, Gain(value, after[line].value)));
@@ -70,6 +79,7 @@ void UIPopup_VarurResult::DataSetting(WealthType _pieceGrade, int count, const U
 void UIPopup_VarurResult::Begin(const UI_VarurListInfo& varur, int cards, bool isExchange) {
     _level = varur.udata->level;
     MaxCardCount = cards;
+    m_isExchange = isExchange;
     ShowVarur(varur, "txt_Name");
     HideStatsFrom(StatCount);
     NodeAt("Center/Panel/Eff").SetActive(!isExchange);
@@ -82,26 +92,36 @@ void UIPopup_VarurResult::Begin(const UI_VarurListInfo& varur, int cards, bool i
     StartRoutine(Animation());
 }
 
-void UIPopup_VarurResult::ShowDrain(int frame) {
-    const int framesLeft = kDrainFrames - frame;
-    const auto cardsLeft = static_cast<int>(std::int64_t{MaxCardCount} * framesLeft / kDrainFrames);
-    ComponentAt<ProgressBar>("Center/Panel/Panel/Exp").SetValue(static_cast<float>(framesLeft) / kDrainFrames);
+void UIPopup_VarurResult::ShowCards(int cardsLeft) const {
     SetLabelTxt("txt_Exp", fmt::format("{}/{}", cardsLeft, MaxCardCount));
     SetLabelTxt("txt_PieceCount", fmt::format("x{}", MyPiceCount + MaxCardCount - cardsLeft));
 }
 
 Routine UIPopup_VarurResult::Animation() {
+    // The counter steps only when the gauge passes one card's share of it.
+    const float step = 1.0F / static_cast<float>(MaxCardCount);
+    float gauge = 1;
+    float nextMark = 1 - step;
+    auto& bar = ComponentAt<ProgressBar>("Center/Panel/Panel/Exp");
+    ShowCards(MaxCardCount);
     m_sound.Play(Sfx::CardGauge);
-    for (int frame = 0; frame < kDrainFrames; ++frame) {
-        ShowDrain(frame);
+    while (gauge > 0) {
+        if (gauge <= nextMark) {
+            ShowCards(static_cast<int>(static_cast<float>(MaxCardCount) * gauge));
+            nextMark -= step;
+        }
+        gauge -= kDrainStep;
+        bar.SetValue(std::max(gauge, 0.0F));
         co_await NextFrame();
     }
-    ShowDrain(kDrainFrames);
+    ShowCards(std::max(0, static_cast<int>(static_cast<float>(MaxCardCount) * gauge)));
     m_sound.Stop();
-    SetLabelTxt("txt_Level", LevelText(_level));
-    UIObjectOnOff("txt_LevelUp", true);
-    Showcase().Celebrate();
 
+    if (!m_isExchange) {
+        SetLabelTxt("txt_Level", LevelText(_level));
+        UIObjectOnOff("txt_LevelUp", true);
+    }
+    Showcase().Celebrate();
     for (int line = 0; line < StatCount; ++line) {
         StatLine(line).GetComponent<AlphaTween>()->Restart();
         SoundMgr::Instance().PlaySFXUI(Sfx::StatLine);

@@ -24,8 +24,10 @@ public:
 private:
     bool RegisterControls() override;
     void Begin(const UI_VarurListInfo& varur, int cards, bool isExchange);
-    /// Shows the gauge and the counters as they are that many frames into the draining.
-    void ShowDrain(int frame);
+    /// 4 lines for a fighter, 1 for a summoner or a mana source, none for another kind.
+    static int StatLinesOf(StatSet set);
+    /// The card counter, and the pieces that the drained cards have become.
+    void ShowCards(int cardsLeft) const;
     Routine Animation();
 
     GaugeSound m_sound;
@@ -33,6 +35,7 @@ private:
     int MaxCardCount = 0;
     int _level = 0;
     int MyPiceCount = 0;
+    bool m_isExchange = false;
 };
 
 }  // namespace VOzizevode

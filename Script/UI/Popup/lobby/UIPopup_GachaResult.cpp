@@ -88,11 +88,11 @@ Routine UIPopup_GachaResult::animationStart() {
 
     for (const Ref<Node>& slot : arrListItem) {
         slot->SetActive(true);
-        slot->GetComponent<PositionTween>()->Restart();
         if (IsSingle(curType)) {
             Reveal(*slot);
             continue;
         }
+        slot->GetComponent<PositionTween>()->Restart();
         SoundMgr::Instance().PlaySFXUI(Sfx::CardFly);
         co_await Seconds(kCardFlight);
         Reveal(*slot);

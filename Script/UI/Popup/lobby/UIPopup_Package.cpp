@@ -1,5 +1,6 @@
 #include "Script/UI/Popup/lobby/UIPopup_Package.h"
 
+#include "Engine/ui/Sprite.h"
 #include "Engine/ui/layout/GridLayout.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/lobby/shop/PrizeCard.h"
@@ -44,8 +45,10 @@ GoodsEffectInfo UIPopup_Package::ItemSetting(const std::vector<GachaData>& resul
 
     GoodsEffectInfo flight;
     for (int i = 0; i < shown; ++i) {
-        ShowPrize(*this, std::to_string(i), results[i]);
-        if (!results[i].IsVarur()) flight.Add(results[i].SelectIdx, slots.GetNode().Child(i)->Position());
+        const std::string suffix = std::to_string(i);
+        ShowPrize(*this, suffix, results[i]);
+        if (!results[i].IsVarur())
+            flight.Add(results[i].SelectIdx, GetSpriteImg("img_ItemIcon" + suffix)->GetNode().Position());
     }
     return flight;
 }
