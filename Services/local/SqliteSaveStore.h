@@ -18,6 +18,8 @@ public:
     SqliteSaveStore(DataFolder folder, const Outages& outages) : m_folder(std::move(folder)), m_outages(outages) {}
     ~SqliteSaveStore() override;
 
+    static constexpr const char* kFileName = "save.db";
+
     /// Locks the folder and reads the save. Throws a `StartupError` when another game holds the lock, or when a save
     /// that may be whole cannot be read: playing on would overwrite it.
     void Initialise() override;
@@ -28,7 +30,7 @@ public:
     bool WasSetAside() const override { return m_wasSetAside; }
 
 private:
-    std::filesystem::path File() const { return m_folder.Path() / "save.db"; }
+    std::filesystem::path File() const { return m_folder.Path() / kFileName; }
     void LockFolder();
     void Load();
     void SetAside();

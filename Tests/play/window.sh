@@ -7,7 +7,7 @@ game=$1
 data=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -9 $pid 2>/dev/null; rm -rf "$data"' EXIT
-fail() { echo "$1" >&2; cat "$data/out" >&2; exit 1; }
+fail() { echo "$1" >&2; cat "${2:-$data/out}" >&2; exit 1; }
 
 expect_status() {
     local expected=$1 status=0
@@ -31,6 +31,14 @@ for ((try = 0; try < 240; try++)); do
     sleep 0.25
 done
 grep -q 'Game On Test' "$data/out" || fail "the lobby was not reached"
+
+# A second game on the same save is refused before it reads it, says why, and leaves the first one playing.
+status=0
+timeout 30 "$game" --data-dir "$data" --window 450x800 >"$data/second" 2>&1 || status=$?
+((status == 1)) || fail "a second game on the same save ended with $status, not 1" "$data/second"
+grep -q "^varur: another game is already using the save in $data; close it" "$data/second" ||
+    fail "the second game did not say why it stopped" "$data/second"
+kill -0 $pid || fail "the second game ended the first"
 
 kill -TERM $pid
 wait $pid || fail "SIGTERM ended the game with status $?"

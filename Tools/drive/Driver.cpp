@@ -7,6 +7,7 @@
 #include "Engine/core/Time.h"
 #include "Script/framework/Launch.h"
 #include "Services/Platform.h"
+#include "Services/local/SqliteSaveStore.h"
 #include "Tools/drive/Commands.h"
 
 namespace Drive {
@@ -16,6 +17,7 @@ using namespace Engine;
 namespace {
 
 constexpr double kDefaultPatience = 30;
+constexpr std::size_t kDamagedSaveBytes = 4096;
 
 }  // namespace
 
@@ -46,15 +48,30 @@ void Driver::Start() {
 }
 
 void Driver::Restart(Arguments& arguments) {
-    if (!arguments.Empty()) {
-        const auto window = ParseWindowSize(arguments.Word());
-        if (!window) throw Failure("expected a size such as 720x1280");
+    bool damaged = false;
+    while (!arguments.Empty()) {
+        const std::string word = arguments.Word();
+        if (word == "damaged") {
+            damaged = true;
+            continue;
+        }
+        const auto window = ParseWindowSize(word);
+        if (!window) throw Failure("expected a size such as 720x1280, or damaged");
         m_options.window = *window;
     }
     const std::int64_t now = Time::WallTicks();
     m_host.reset();
+    if (damaged) DamageSave();
     Start();
     m_host->JumpWallClock(static_cast<double>(now - Time::WallTicks()) / Time::kTicksPerSecond);
+}
+
+// SQLite takes a file of anything but its own header for no database at all.
+void Driver::DamageSave() const {
+    const std::filesystem::path file =
+        std::filesystem::path(m_options.dataFolder) / Services::SqliteSaveStore::kFileName;
+    if (!(std::ofstream(file, std::ios::binary) << std::string(kDamagedSaveBytes, 'x') << std::flush))
+        throw Failure("cannot write " + file.string());
 }
 
 void Driver::Include(const std::string& path) {

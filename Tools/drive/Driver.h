@@ -56,8 +56,10 @@ public:
 
 private:
     void Start();
-    /// Ends the game and starts it again on the same profile. The wall clock goes on.
+    /// Ends the game and starts it again on the same profile, or on a save that cannot be read. The wall clock goes
+    /// on.
     void Restart(Arguments& arguments);
+    void DamageSave() const;
     /// Runs the lines of another script, whose path counts from the running one.
     void Include(const std::string& path);
     /// Throws a `Failure` that names the script and the line.
