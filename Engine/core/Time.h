@@ -5,7 +5,9 @@
 /// Frame time and the wall clock. Nothing else in the game may ask the operating system for the time.
 namespace Engine::Time {
 
-inline constexpr float kFixedStep = 1.0F / 60.0F;
+/// The rate of the fixed steps, and of the frames on every display.
+inline constexpr int kStepsPerSecond = 60;
+inline constexpr float kFixedStep = 1.0F / kStepsPerSecond;
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 /// Seconds since the runtime started; one value for the whole frame.

@@ -7,6 +7,7 @@
 
 #include "Engine/audio/Mixer.h"
 #include "Engine/core/System.h"
+#include "Engine/core/Time.h"
 #include "Engine/host/EngineComponents.h"
 #include "Engine/host/Platform.h"
 #include "Engine/input/Input.h"
@@ -17,7 +18,7 @@ namespace Engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-using Frames = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
+using Frames = std::chrono::duration<std::int64_t, std::ratio<1, Time::kStepsPerSecond>>;
 
 constexpr int kMinimisedWaitMs = 250;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Engine/core/Time.h"
 #include "Engine/render/Image.h"
 #include "Engine/scene/Runtime.h"
 
@@ -14,7 +15,7 @@ class RenderTarget;
 /// wall clock starts at the real time and moves with the frames. Tests and tools stand on it.
 class HeadlessHost {
 public:
-    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kFramesPerSecond = Time::kStepsPerSecond;
 
     explicit HeadlessHost(const Runtime::Config& config, glm::ivec2 windowSize = {720, 1280});
     ~HeadlessHost();

@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double kStep = 1.0 / Time::kStepsPerSecond;
 /// After a stall the game goes on from where it stood, instead of racing to catch up.
 constexpr double kLongestFrame = 1.0 / 3.0;
 constexpr double kStepTolerance = 1e-6;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Engine/core/Time.h"
+
 /// Exponential easing that gives the same motion at every frame rate. `strength` is the rate per second.
 namespace Engine::Spring {
 
@@ -19,10 +21,9 @@ T Lerp(T from, T to, float strength, float seconds) {
 /// Lets a momentum, in units for each 60th of a second, die away; returns the way covered meanwhile.
 template <class T>
 T Dampen(T& momentum, float strength, float seconds) {
-    constexpr float kStepsPerSecond = 60;
     const T lost = momentum * Share(strength, seconds);
     momentum -= lost;
-    return lost * (kStepsPerSecond / strength);
+    return lost * (static_cast<float>(Time::kStepsPerSecond) / strength);
 }
 
 }  // namespace Engine::Spring

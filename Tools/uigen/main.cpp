@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> moreAssets;
 
     CLI::App flags("Writes the C++ skeleton for a screen's or popup's template.", "varur-uigen");
-    flags.add_option("TEMPLATE", templatePath, "Its resource path, such as Prefabs/UI/Popup/UIPopup_Shop");
+    flags.add_option("TEMPLATE", templatePath, "Its resource path, such as Prefabs/UI/Popup/UIPopup_Chapter");
     flags.add_option("--project", project, "The folder that holds Script/ (default: this one)")->type_name("DIR");
     flags.add_option("--assets", moreAssets, "A further folder to look for templates in")->type_name("DIR");
     if (const auto status = App::ParseFlags(flags, argc, argv)) return *status;

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Json.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Time.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Panel.h"
 #include "Engine/ui/Spring.h"
@@ -15,7 +16,6 @@
 namespace Engine {
 namespace {
 
-constexpr float kStepsPerSecond = 60;
 constexpr float kMomentumGain = 25;  // how quickly the momentum takes on the pointer's speed
 constexpr float kFriction = 3.5F;
 constexpr float kOverscrollFriction = 30;
@@ -129,7 +129,7 @@ bool ScrollView::Advance(float seconds) {
     const Vec2 dragged = std::exchange(m_frameDrag, Vec2(0));
     if (m_isPressed) {
         if (seconds > 0)
-            m_momentum = Spring::Lerp(m_momentum, dragged / (seconds * kStepsPerSecond), kMomentumGain, seconds);
+            m_momentum = Spring::Lerp(m_momentum, dragged / (seconds * Time::kStepsPerSecond), kMomentumGain, seconds);
         return true;
     }
     if (!m_panel->IsSpringing()) return Coast(seconds);

@@ -49,12 +49,13 @@ std::string GPGSMgr::GetLocalCost(const std::string& id) const {
 
 void GPGSMgr::BuyItem(int id) {
     if (m_purchasePending) return;
-    SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_LOADING_POPUP_ON);
-
     Services::Billing& billing = *GetPlatform().billing;
     const ShopTable* offer = JTableHelper::GetShopTable(id);
     const Product* product = FindProduct(&Product::name, std::to_string(id));
+    // Only an order that the store takes waits behind the loading popup: nothing would close it for another.
     if (!offer || !product || billing.IsPurchased(product->identifier)) return;
+
+    SceneMgr::Instance().SendSceneEvent(SceneMsgID::UI_LOADING_POPUP_ON);
     m_purchasePending = true;
     billing.Buy(*product, TitleOf(*offer));
 }

@@ -156,9 +156,11 @@ TEST_F(Purchases, APackageBringsItsDrawsAndIsSoldOnce) {
     EXPECT_EQ(User().FindVarur(16)->cardCount, 2);
     EXPECT_TRUE(Profile().IsBuyPackage.contains(kPackage));
 
+    TakeMessages();
     Gate().BuyItem(kPackage);
     Gate().BuyItem(404);
     EXPECT_FALSE(Gate().IsPurchasePending());
+    EXPECT_EQ(TakeMessages(), Messages{}) << "a loading popup that nothing closes";
 }
 
 TEST_F(Purchases, OneThatIsCancelledFailsOrIsNotVerifiedGrantsNothing) {

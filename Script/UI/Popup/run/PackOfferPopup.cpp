@@ -102,8 +102,7 @@ void PackOfferPopup::btn_Two_onClick() {
 void PackOfferPopup::BuyForRubies(const ShopTable& pack) {
     if (!AffordOrOffer(WealthType::RUBY, pack.m_nPriceRubyValue)) return;
     CommonData& profile = CommonData::Instance();
-    profile.gameUserInfo->USER_DIA -= pack.m_nPriceRubyValue;
-    profile.SaveGoods();
+    if (!profile.GoodsConsume(WealthType::RUBY, pack.m_nPriceRubyValue)) return;
     profile.GrantPurchase(pack.m_nindex);
     RubyBuySuccess();
 }
