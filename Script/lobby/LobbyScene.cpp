@@ -1,12 +1,12 @@
 #include "Script/lobby/LobbyScene.h"
 
+#include "Script/UI/Popup/collection/UIPopup_AbilityResult.h"
+#include "Script/UI/Popup/collection/UIPopup_VarurResult.h"
 #include "Script/UI/Popup/lobby/UIPopup_Chapter.h"
 #include "Script/UI/Popup/lobby/UIPopup_DirectionGift.h"
 #include "Script/UI/Popup/lobby/UIPopup_LevelGift.h"
 #include "Script/UI/Popup/lobby/UIPopup_NewChapter.h"
 #include "Script/UI/Popup/lobby/UIPopup_StaminaBuy.h"
-#include "Script/UI/Popup/collection/UIPopup_AbilityResult.h"
-#include "Script/UI/Popup/collection/UIPopup_VarurResult.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/sound/SoundMgr.h"
@@ -158,8 +158,9 @@ void OnStaminaEvent(SceneMsgID id) {
         case LOBBY_STAMINA_BUY_POPUP_CLOSE: ui.RemovePopup(ui.PeekExistPopup<UIPopup_StaminaBuy>()); break;
         case LOBBY_STAMINA_BUY_AD_VIEW: GPGSMgr::Instance().PlayFullAd(AD_VIEW_TYPE::STAMINA); break;
         case LOBBY_STAMINA_BUY_AD_VIEW_SUCCESS:
-            CommonData::Instance().StaminaAdd(UIPopup_StaminaBuy::AdStamina());
             if (auto* popup = ui.PeekExistPopup<UIPopup_StaminaBuy>()) popup->ShowAdReward();
+            CommonData::Instance().StaminaAdd(UIPopup_StaminaBuy::AdStamina());
+            GPGSMgr::Instance().SetAD_TYPE(AD_VIEW_TYPE::NONE);
             Log::Info("5");
             break;
         default: break;

@@ -2,13 +2,14 @@
 
 #include "Tests/support/LobbyTest.h"
 #include "Engine/ui/Panel.h"
-#include "Script/UI/Popup/lobby/UIPopup_LevelGift.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
+#include "Script/UI/Popup/lobby/UIPopup_LevelGift.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/lobby/GoodsEff.h"
 #include "Script/player/CommonData.h"
+#include "Script/player/GPGSMgr.h"
 #include "Script/tables/rows/ChapterTables.h"
 
 namespace VOzizevode {
@@ -77,7 +78,9 @@ TEST_F(Lobby, RewardsAndClosesPassOverAPopupThatLiesOnTop) {
     const int stamina = User().USER_STAMINA;
     Play({"tap btn_Stamina"});
     OpenNotice();
+    GPGSMgr::Instance().SetAD_TYPE(AD_VIEW_TYPE::STAMINA);
     Send(LOBBY_STAMINA_BUY_AD_VIEW_SUCCESS);
+    EXPECT_EQ(GPGSMgr::Instance().AD_TYPE(), AD_VIEW_TYPE::NONE);
     Play({"wait 2.1", "expect popups UIPopup_OneButton", "back"});
     EXPECT_GT(User().USER_STAMINA, stamina);
 
