@@ -98,6 +98,8 @@ void UI_Lobby::ShowAbilityOffer() const {
     const AbilityPriceTable* price = user.ABILITY_LEVEL < user.MAX_ABILITY_LEVEL ? NextPrice() : nullptr;
     if (price) SetLabelTxt("txt_UpgradeCost", fmt::format("x {}", price->m_nPrice));
     UIObjectOnOff("btn_AbilityUpgrade", price != nullptr);
+    // With every ability at its top the button is hidden; it also ignores presses when none can rise any more.
+    BtnOnOff("btn_AbilityUpgrade", !m_ability.lstAbilityData.empty());
 }
 
 void UI_Lobby::CharacterAbilityAniStart() {

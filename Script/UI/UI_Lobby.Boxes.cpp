@@ -179,8 +179,8 @@ void UI_Lobby::FreeGachaUISetting() {
 
 void UI_Lobby::GachaViewSetting(GACHA_BOX type, double sec) {
     const auto left = static_cast<std::int64_t>(sec);
-    SetLabelTxt(FreeBoxOf(type)->countdown,
-                fmt::format("{:02}:{:02}:{:02}", left / kHour, left % kHour / kMinute, left % kMinute));
+    const FreeBox& box = type == GACHA_BOX::GOLD_BOX ? kFreeBoxes[0] : kFreeBoxes[1];
+    SetLabelTxt(box.countdown, fmt::format("{:02}:{:02}:{:02}", left / kHour, left % kHour / kMinute, left % kMinute));
 }
 
 void UI_Lobby::OpenFreeBox(GACHA_BOX type) {

@@ -10,6 +10,7 @@
 #include "Script/UI/Popup/lobby/UIPopup_Package.h"
 #include "Script/UI/UIMgr.h"
 #include "Script/framework/resources/ResourceMgr.h"
+#include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/lobby/collection/UIDragScrollViewCustom.h"
 #include "Script/lobby/shop/Offers.h"
@@ -151,7 +152,6 @@ void UI_Lobby::PackageBuySend() {
 }
 
 void UI_Lobby::BuyPackageSuccess(const ShopTable& tb, const std::vector<GachaData>& results) {
-    SoundMgr::Instance().PlaySFXUI(Sfx::Purchase);
     if (const auto popup = UIMgr::Instance().AddUIPopup<UIPopup_Package>()) popup->DataSetting(tb, results);
     PackageGoodsSetting();
     DrawsGranted(results);
@@ -185,7 +185,10 @@ void UI_Lobby::GoldBuy(int num) {
     auto& profile = CommonData::Instance();
     profile.GOODS_IDX = num;
     const ShopTable& pack = *OfferAt(SHOP_TYPE::GOLD, num);
-    if (profile.gameUserInfo->USER_DIA < pack.m_nPriceRubyValue) return LackPopupOpen(WealthType::RUBY);
+    if (profile.gameUserInfo->USER_DIA < pack.m_nPriceRubyValue) {
+        SceneMgr::Instance().SendSceneEvent(SceneMsgID::LOBBY_GOODS_LACKS, WealthType::RUBY);
+        return;
+    }
     Ask(kBuyGoldTitleText, LocalText(kBuyGoldText, pack.m_nWealthValue[0]), Bind(this, &UI_Lobby::GoldBuySuccess));
 }
 
@@ -200,6 +203,8 @@ void UI_Lobby::GoldBuySuccess() {
 // Shortages.
 
 void UI_Lobby::LackPopupOpen(WealthType type) {
+    // Only gold and rubies have a section of the shop to lead to.
+    if (type != WealthType::GOLD && type != WealthType::RUBY) return;
     const bool isGold = type == WealthType::GOLD;
     Ask(isGold ? kGoldLackTitleText : kRubyLackTitleText, LocalText(isGold ? kGoldLackText : kRubyLackText),
         Bind(this, isGold ? &UI_Lobby::GoldFocus : &UI_Lobby::DiaFocus), Bind(this, &UI_Lobby::GoodsLackClose));

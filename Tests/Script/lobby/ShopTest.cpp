@@ -117,5 +117,14 @@ TEST_F(Shop, AGoldPackChecksTheRubiesAgainWhenItIsConfirmed) {
     EXPECT_EQ(User().USER_GOLD, gold);
 }
 
+TEST_F(Shop, OnlyAShortageOfGoldOrRubiesLeadsToTheShop) {
+    for (const WealthType type : {WealthType::STAMINA, WealthType::KEY_GOLD, WealthType::PIECE_RARE}) {
+        Send(SceneMsgID::LOBBY_GOODS_LACKS, type);
+        Play({"wait 0.1", "expect popups"});
+    }
+    Send(SceneMsgID::LOBBY_GOODS_LACKS, WealthType::RUBY);
+    Play({"wait 0.3", "expect text UIPopup_TwoButton/txt_Title Not enough rubies"});
+}
+
 }  // namespace
 }  // namespace VOzizevode
