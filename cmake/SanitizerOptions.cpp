@@ -14,9 +14,14 @@ const char* __lsan_default_options() {
 }
 
 /// What system libraries lose by themselves: the software renderer never frees its scenes and compiled shaders, and
-/// without the TLS scan, glib's per-thread blocks and the loader's list of global objects look lost too.
+/// without the TLS scan, what glib, the loader and the movie's stream library keep per thread looks lost too.
 const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\nleak:swrast_dri\nleak:libLLVM\nleak:libglib-2.0\nleak:add_to_global_resize\n";
+    return "leak:libdbus-1\n"
+           "leak:swrast_dri\n"
+           "leak:libLLVM\n"
+           "leak:libglib-2.0\n"
+           "leak:add_to_global_resize\n"
+           "leak:libsrt-gnutls\n";
 }
 
 const char* __ubsan_default_options() {
