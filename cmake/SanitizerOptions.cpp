@@ -14,13 +14,15 @@ const char* __lsan_default_options() {
 }
 
 /// What system libraries lose by themselves: the software renderer never frees its scenes and compiled shaders, and
-/// without the TLS scan, what glib, the loader and the movie's stream library keep per thread looks lost too.
+/// without the TLS scan, what glib, the loader, the sound server's client and the movie's stream library keep per
+/// thread looks lost too.
 const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n"
            "leak:swrast_dri\n"
            "leak:libLLVM\n"
            "leak:libglib-2.0\n"
-           "leak:add_to_global_resize\n"
+           "leak:ld-linux-x86-64.so\n"
+           "leak:libpulse\n"
            "leak:libsrt-gnutls\n";
 }
 
