@@ -9,6 +9,7 @@
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/LocalText.h"
+#include "Script/player/save/SaveRecords.h"
 #include "Services/Platform.h"
 #include "Tools/drive/Controls.h"
 #include "Tools/drive/Driver.h"
@@ -59,6 +60,21 @@ void CheckBalances(UserInfo& user) {
     }
 }
 
+/// The records of what the player has and has earned, each with what saves it. The chosen difficulty, which shares a
+/// record with the chapters, is kept only when a chapter is saved.
+constexpr std::pair<const char*, void (CommonData::*)()> kRecords[]{
+    {SaveKey::Goods, &CommonData::SaveGoods},
+    {SaveKey::Inven, &CommonData::SaveInven},
+    {SaveKey::Deck, &CommonData::SaveDeck},
+    {SaveKey::Ability, &CommonData::SaveAbility},
+    {SaveKey::User, &CommonData::SaveUserData},
+    {SaveKey::SelectCount, &CommonData::SaveSelectCount},
+    {SaveKey::Package, &CommonData::SavePackageShop},
+    {SaveKey::AccountGift, &CommonData::SaveAccountGift},
+    {SaveKey::DirectionGift, &CommonData::SaveDirGift},
+    {SaveKey::Option, &CommonData::SaveOption},
+};
+
 /// Saving once more must change nothing. The record was saved when the monkey began, so it must be there.
 void CheckSaved(const std::string& key, void (CommonData::*save)()) {
     const auto& store = Services::GetPlatform().store;
@@ -74,10 +90,7 @@ void CheckProfile() {
     if (!user) return;
     CheckBalances(*user);
     if (!IsAtRest()) return;
-    CheckSaved("GOODS_DATA", &CommonData::SaveGoods);
-    CheckSaved("INVEN_DATA", &CommonData::SaveInven);
-    CheckSaved("DECK_DATA", &CommonData::SaveDeck);
-    CheckSaved("ABILITY_DATA", &CommonData::SaveAbility);
+    for (const auto& [key, save] : kRecords) CheckSaved(key, save);
 }
 
 }  // namespace
@@ -87,10 +100,7 @@ Monkey::Monkey(Driver& driver) : m_driver(driver), m_whim(driver.Seed() + Time::
 void Monkey::Play(double seconds) {
     // Saving again proves something only of records in the game's own spelling, which a script's may not be.
     if (CommonData& profile = CommonData::Instance(); profile.gameUserInfo) {
-        profile.SaveGoods();
-        profile.SaveInven();
-        profile.SaveDeck();
-        profile.SaveAbility();
+        for (const auto& [key, save] : kRecords) (profile.*save)();
     }
     const double end = Time::PreciseNow() + seconds;
     while (Time::PreciseNow() < end) {
