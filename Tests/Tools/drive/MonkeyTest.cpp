@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "Engine/scene/Runtime.h"
+#include "Script/UI/Popup/UIPopup_Empty.h"
+#include "Script/UI/UIMgr.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/save/SaveRecords.h"
 #include "Services/Platform.h"
@@ -16,7 +18,7 @@
 namespace Drive {
 namespace {
 
-using VOzizevode::CommonData;
+using namespace VOzizevode;
 
 /// A fault that happens again on every frame, so that no save of the game's own can mend it in passing.
 void Continually(const std::function<void()>& slip) {
@@ -34,10 +36,12 @@ TEST(Monkey, FailsOnWhatIsLostOrOwed) {
     const Fault faults[]{
         {"gold that is not saved", [] { Continually([] { ++CommonData::Instance().gameUserInfo->USER_GOLD; }); },
          "GOODS_DATA is saved as"},
-        {"a record that is gone", [] { Services::GetPlatform().store->RemoveKey(VOzizevode::SaveKey::Inven); },
+        {"a record that is gone", [] { Services::GetPlatform().store->RemoveKey(SaveKey::Inven); },
          "INVEN_DATA is no longer saved"},
         {"rubies that are owed", [] { CommonData::Instance().gameUserInfo->USER_DIA = -1; }, "is -1"},
         {"a game that quits", [] { Engine::Quit(); }, "the game quit"},
+        {"a popup that nothing closes", [] { UIMgr::Instance().AddUIPopup<UIPopup_Empty>(); },
+         "the lobby cannot be reached"},
     };
     for (const Fault& fault : faults) {
         std::ostringstream answers;
