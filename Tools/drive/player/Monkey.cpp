@@ -1,6 +1,7 @@
 #include "Tools/drive/player/Monkey.h"
 
 #include "Engine/core/Time.h"
+#include "Engine/input/Input.h"
 #include "Engine/render/Screen.h"
 #include "Engine/ui/Label.h"
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
@@ -8,6 +9,7 @@
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/LocalText.h"
+#include "Script/player/save/SaveRecords.h"
 #include "Services/Platform.h"
 #include "Tools/drive/Controls.h"
 #include "Tools/drive/Driver.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kQuitQuestionText = 900000478;
 constexpr double kPatience = 600;
+// Products, readiness and the remote settings are asked for only while the game loads, which it does not again here.
 constexpr std::array kOutages{Outage::Store,    Outage::SignIn,       Outage::Achievements, Outage::Ads,
                               Outage::Purchase, Outage::Verification, Outage::Analytics};
 constexpr std::array kClockJumps{-90'000, -400, 60, 400, 4'000, 90'000, 300'000};
@@ -57,13 +60,29 @@ void CheckBalances(UserInfo& user) {
     }
 }
 
-/// Saving once more must change nothing.
+/// The records of what the player has and has earned, each with what saves it. The chosen difficulty, which shares a
+/// record with the chapters, is kept only when a chapter is saved.
+constexpr std::pair<const char*, void (CommonData::*)()> kRecords[]{
+    {SaveKey::Goods, &CommonData::SaveGoods},
+    {SaveKey::Inven, &CommonData::SaveInven},
+    {SaveKey::Deck, &CommonData::SaveDeck},
+    {SaveKey::Ability, &CommonData::SaveAbility},
+    {SaveKey::User, &CommonData::SaveUserData},
+    {SaveKey::SelectCount, &CommonData::SaveSelectCount},
+    {SaveKey::Package, &CommonData::SavePackageShop},
+    {SaveKey::AccountGift, &CommonData::SaveAccountGift},
+    {SaveKey::DirectionGift, &CommonData::SaveDirGift},
+    {SaveKey::Option, &CommonData::SaveOption},
+};
+
+/// Saving once more must change nothing. The record was saved when the monkey began, so it must be there.
 void CheckSaved(const std::string& key, void (CommonData::*save)()) {
     const auto& store = Services::GetPlatform().store;
     const auto before = store->GetString(key);
     (CommonData::Instance().*save)();
     const auto after = store->GetString(key);
-    if (before && before != after) throw Failure(fmt::format("{} is saved as {}, but is {}", key, *before, *after));
+    if (!before) throw Failure(fmt::format("{} is no longer saved, but is {}", key, after.value_or("")));
+    if (before != after) throw Failure(fmt::format("{} is saved as {}, but is {}", key, *before, after.value_or("")));
 }
 
 void CheckProfile() {
@@ -71,10 +90,7 @@ void CheckProfile() {
     if (!user) return;
     CheckBalances(*user);
     if (!IsAtRest()) return;
-    CheckSaved("GOODS_DATA", &CommonData::SaveGoods);
-    CheckSaved("INVEN_DATA", &CommonData::SaveInven);
-    CheckSaved("DECK_DATA", &CommonData::SaveDeck);
-    CheckSaved("ABILITY_DATA", &CommonData::SaveAbility);
+    for (const auto& [key, save] : kRecords) CheckSaved(key, save);
 }
 
 }  // namespace
@@ -84,17 +100,13 @@ Monkey::Monkey(Driver& driver) : m_driver(driver), m_whim(driver.Seed() + Time::
 void Monkey::Play(double seconds) {
     // Saving again proves something only of records in the game's own spelling, which a script's may not be.
     if (CommonData& profile = CommonData::Instance(); profile.gameUserInfo) {
-        profile.SaveGoods();
-        profile.SaveInven();
-        profile.SaveDeck();
-        profile.SaveAbility();
+        for (const auto& [key, save] : kRecords) (profile.*save)();
     }
     const double end = Time::PreciseNow() + seconds;
     while (Time::PreciseNow() < end) {
         Act();
         // Mostly hasty, now and then long enough for an animation or an advertisement to end.
-        m_driver.Wait(m_whim.Range(0, 10) == 0 ? m_whim.Range(1.0F, 4.0F) : m_whim.Range(0.0F, 0.4F));
-        if (m_driver.Host().GetRuntime().IsQuitRequested()) throw Failure("the game quit");
+        Wait(m_whim.Range(0, 10) == 0 ? m_whim.Range(1.0F, 4.0F) : m_whim.Range(0.0F, 0.4F));
         CheckProfile();
     }
     for (const Outage outage : kOutages) Services::GetPlatform().outages.End(outage);
@@ -118,7 +130,7 @@ void Monkey::Act() {
     } else if (roll < 93) {
         m_driver.Execute("back");
     } else if (roll < 95) {
-        m_driver.Execute("focus");
+        Leave();
     } else if (roll < 97) {
         m_driver.Host().JumpWallClock(anyOf(kClockJumps));
     } else if (roll < 98) {
@@ -144,12 +156,30 @@ void Monkey::Tap(Vec2 pixel) {
     }
 }
 
+/// Now and then the player is away for a while, and the clock may have moved when the game has the focus again.
+void Monkey::Leave() {
+    if (m_whim.Range(0, 2) == 0) return m_driver.Execute("focus");
+    auto& runtime = m_driver.Host().GetRuntime();
+    System<Input>().QueueCancel();
+    runtime.SetFocus(false);
+    Wait(m_whim.Range(0.1F, 8.0F));
+    if (m_whim.Range(0, 2) == 0) m_driver.Host().JumpWallClock(m_whim.Range(60, 20'000));
+    runtime.SetFocus(true);
+    m_driver.Step();
+}
+
+/// Time passes; the game must not have ended meanwhile, for time would then stand still.
+void Monkey::Wait(double seconds) {
+    m_driver.Wait(seconds);
+    if (m_driver.Host().GetRuntime().IsQuitRequested()) throw Failure("the game quit");
+}
+
 /// Taps alone would never get past a run's first floor.
 void Monkey::FightAWhile() {
     constexpr int kDecisions = 60;
     for (int i = 0; i < kDecisions && CurrentScene() == SceneID::GAME && !UIMgr::Instance().PeekCurrentPopup(); ++i) {
         m_fighter.Act();
-        m_driver.Wait(0.15);
+        Wait(0.15);
     }
     m_hands.Steer(Vec2(0));
 }
@@ -167,7 +197,7 @@ void Monkey::ReturnToLobby() {
         }
         if (m_whim.Range(0, 2) == 0) m_driver.Execute("back");
         if (!IsAtRest()) TapAButton();
-        m_driver.Wait(0.7);
+        Wait(0.7);
     }
 }
 

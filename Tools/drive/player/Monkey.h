@@ -22,6 +22,8 @@ private:
     void TapAButton();
     void Tap(Engine::Vec2 pixel);
     void FightAWhile();
+    void Leave();
+    void Wait(double seconds);
     Engine::Vec2 AnyPixel();
     void ReturnToLobby();
 
