@@ -1,37 +1,67 @@
 #include "Engine/ui/draw/TextureCache.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "Engine/core/Resources.h"
+#include "Engine/core/SideBySide.h"
 #include "Engine/core/Time.h"
 #include "Engine/render/Image.h"
 
 namespace Engine {
 namespace {
 
-constexpr std::int64_t kFramesKeptUnused = 60 * 60;
+/// Long enough to cross a change of screen, short enough that the title's pictures are gone before a battle starts.
+constexpr std::int64_t kFramesKeptUnused = 2 * 60;
 
-LoadedTexture Load(const std::string& path) {
-    LoadedTexture loaded;
-    auto image = Image::Load(path);
-    if (!image) return loaded;
-    for (std::size_t alpha = 3; alpha < image->pixels.size() && loaded.isOpaque; alpha += 4) {
-        loaded.isOpaque = image->pixels[alpha] == 255;
+/// Premultiplied, and whether it is opaque. Runs on any thread.
+std::optional<Image> Decoded(const std::optional<std::string>& file, bool& isOpaque) {
+    auto image = file ? Image::LoadFile(*file) : std::nullopt;
+    if (!image) return image;
+    for (std::size_t alpha = 3; alpha < image->pixels.size() && isOpaque; alpha += 4) {
+        isOpaque = image->pixels[alpha] == 255;
     }
     image->Premultiply();
-    loaded.texture = std::make_unique<Texture>(image->size, image->pixels.data(), Texture::Options{});
-    return loaded;
+    return image;
 }
 
 }  // namespace
 
 const LoadedTexture* TextureCache::Find(const std::string& path) {
-    const std::int64_t now = Time::FrameCount();
-    auto found = m_textures.find(path);
-    if (found == m_textures.end()) {
-        std::erase_if(m_textures,
-                      [now](const auto& entry) { return now - entry.second.lastUsedFrame > kFramesKeptUnused; });
-        found = m_textures.emplace(path, Load(path)).first;
+    if (!m_textures.contains(path)) {
+        Request(path);
+        LoadRequested();
     }
-    found->second.lastUsedFrame = now;
-    return found->second.texture ? &found->second : nullptr;
+    LoadedTexture& found = m_textures[path];
+    found.lastUsedFrame = Time::FrameCount();
+    return found.texture ? &found : nullptr;
+}
+
+void TextureCache::Request(const std::string& path) {
+    if (!m_textures.contains(path) && std::ranges::find(m_requested, path) == m_requested.end()) {
+        m_requested.push_back(path);
+    }
+}
+
+void TextureCache::LoadRequested() {
+    const std::int64_t now = Time::FrameCount();
+    std::erase_if(m_textures,
+                  [now](const auto& entry) { return now - entry.second.lastUsedFrame > kFramesKeptUnused; });
+
+    const std::vector<std::string> requested = std::exchange(m_requested, {});
+    std::vector<std::optional<std::string>> files;
+    for (const std::string& path : requested) files.push_back(Resources::FindFile(path, ".png"));
+    std::vector<std::optional<Image>> images(requested.size());
+    std::vector<LoadedTexture> loaded(requested.size());
+    RunSideBySide(static_cast<int>(requested.size()),
+                  [&](int i) { images[i] = Decoded(files[i], loaded[i].isOpaque); });
+    for (std::size_t i = 0; i < requested.size(); ++i) {
+        const auto& image = images[i];
+        if (image) loaded[i].texture = std::make_unique<Texture>(image->size, image->pixels.data(), Texture::Options{});
+        loaded[i].lastUsedFrame = now;
+        m_textures[requested[i]] = std::move(loaded[i]);
+        images[i].reset();
+    }
 }
 
 }  // namespace Engine
