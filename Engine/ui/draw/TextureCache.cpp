@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-/// Long enough to cross a change of screen, short enough that the title's pictures are gone before a battle starts.
+/// Long enough for a popup to come and go over its picture.
 constexpr std::int64_t kFramesKeptUnused = 2 * 60;
 
 /// Premultiplied, and whether it is opaque. Runs on any thread.
@@ -38,15 +38,18 @@ const LoadedTexture* TextureCache::Find(const std::string& path) {
 }
 
 void TextureCache::Request(const std::string& path) {
-    if (!m_textures.contains(path) && std::ranges::find(m_requested, path) == m_requested.end()) {
+    if (const auto found = m_textures.find(path); found != m_textures.end()) {
+        found->second.lastUsedFrame = Time::FrameCount();
+    } else if (std::ranges::find(m_requested, path) == m_requested.end()) {
         m_requested.push_back(path);
     }
 }
 
 void TextureCache::LoadRequested() {
+    // What a new screen loads takes the place of what left the screen before, not room beside it.
     const std::int64_t now = Time::FrameCount();
-    std::erase_if(m_textures,
-                  [now](const auto& entry) { return now - entry.second.lastUsedFrame > kFramesKeptUnused; });
+    const std::int64_t kept = m_requested.empty() ? kFramesKeptUnused : 1;
+    std::erase_if(m_textures, [&](const auto& entry) { return now - entry.second.lastUsedFrame > kept; });
 
     const std::vector<std::string> requested = std::exchange(m_requested, {});
     std::vector<std::optional<std::string>> files;
