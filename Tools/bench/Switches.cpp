@@ -58,6 +58,7 @@ void Run(Drive::Driver& game, const std::vector<const char*>& lines) {
 
 void LongestFrame(benchmark::State& state, const Change& change) {
     double best = std::numeric_limits<double>::infinity();
+    double first = 0;
     for ([[maybe_unused]] auto round : state) {
         std::ostringstream answers;
         Drive::Driver game({}, answers);
@@ -76,8 +77,11 @@ void LongestFrame(benchmark::State& state, const Change& change) {
         Run(game, change.timed);
         state.SetIterationTime(longest);
         best = std::min(best, longest);
+        if (first == 0) first = longest;
     }
-    // On a busy machine the least of the rounds says most.
+    // The first round is what a player meets: the graphics driver compiles its shaders then, once in a process. On a
+    // busy machine the least of the rounds says most about the rest.
+    state.counters["first_ms"] = first * 1000;
     state.counters["best_ms"] = best * 1000;
 }
 
