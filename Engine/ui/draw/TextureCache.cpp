@@ -13,6 +13,7 @@ namespace {
 
 /// Long enough for a popup to come and go over its picture.
 constexpr std::int64_t kFramesKeptUnused = 2 * 60;
+constexpr std::int64_t kBytesDecodedTogether = 12 * 1024 * 1024;
 
 /// Premultiplied, and whether it is opaque. Runs on any thread.
 std::optional<Image> Decoded(const std::optional<std::string>& file, bool& isOpaque) {
@@ -52,18 +53,29 @@ void TextureCache::LoadRequested() {
     std::erase_if(m_textures, [&](const auto& entry) { return now - entry.second.lastUsedFrame > kept; });
 
     const std::vector<std::string> requested = std::exchange(m_requested, {});
-    std::vector<std::optional<std::string>> files;
-    for (const std::string& path : requested) files.push_back(Resources::FindFile(path, ".png"));
-    std::vector<std::optional<Image>> images(requested.size());
-    std::vector<LoadedTexture> loaded(requested.size());
-    RunSideBySide(static_cast<int>(requested.size()),
-                  [&](int i) { images[i] = Decoded(files[i], loaded[i].isOpaque); });
-    for (std::size_t i = 0; i < requested.size(); ++i) {
-        const auto& image = images[i];
-        if (image) loaded[i].texture = std::make_unique<Texture>(image->size, image->pixels.data(), Texture::Options{});
-        loaded[i].lastUsedFrame = now;
-        m_textures[requested[i]] = std::move(loaded[i]);
-        images[i].reset();
+    for (auto first = requested.begin(); first != requested.end();) {
+        // Decoded pictures are large: a few at a time keeps the peak of memory down.
+        std::vector<std::optional<std::string>> files;
+        for (std::int64_t bytes = 0; first != requested.end(); ++first) {
+            const glm::ivec2 size = Image::LoadSize(*first).value_or(glm::ivec2(0));
+            bytes += std::int64_t{4} * size.x * size.y;
+            if (!files.empty() && bytes > kBytesDecodedTogether) break;
+            files.push_back(Resources::FindFile(*first, ".png"));
+        }
+        std::vector<std::optional<Image>> images(files.size());
+        std::vector<LoadedTexture> loaded(files.size());
+        RunSideBySide(static_cast<int>(files.size()),
+                      [&](int i) { images[i] = Decoded(files[i], loaded[i].isOpaque); });
+        const auto paths = first - std::ssize(files);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (images[i]) {
+                loaded[i].texture =
+                    std::make_unique<Texture>(images[i]->size, images[i]->pixels.data(), Texture::Options{});
+            }
+            images[i].reset();
+            loaded[i].lastUsedFrame = now;
+            m_textures[paths[i]] = std::move(loaded[i]);
+        }
     }
 }
 
