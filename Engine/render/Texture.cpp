@@ -45,7 +45,7 @@ std::vector<std::uint8_t> Reduced(const std::vector<std::uint8_t>& pixels, glm::
                 };
                 const float bottom = std::lerp(at(low, column.first), at(low, column.second), column.weight);
                 const float top = std::lerp(at(high, column.first), at(high, column.second), column.weight);
-                *out++ = static_cast<std::uint8_t>(std::lerp(bottom, top, row.weight) + 0.5F);
+                *out++ = static_cast<std::uint8_t>(std::lround(std::lerp(bottom, top, row.weight)));
             }
         }
     }

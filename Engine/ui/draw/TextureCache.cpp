@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "Engine/core/Resources.h"
 #include "Engine/core/SideBySide.h"
