@@ -55,4 +55,6 @@ if(NOT VARUR_SANITIZE)
     varur_program(varur-bench Tools/bench)
     target_link_libraries(varur-bench PRIVATE varur-test-support benchmark::benchmark)
     add_dependencies(varur-bench assets)
+    set_source_files_properties(Tools/bench/Switches.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_DEFINITIONS VARUR_PLAY_STEPS="${PROJECT_SOURCE_DIR}/Tests/play/steps/")
 endif()

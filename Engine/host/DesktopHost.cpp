@@ -53,7 +53,6 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
 
 DesktopHost::DesktopHost(const Runtime::Config& runtime, const Window::Config& window)
     : m_window(window), m_runtime(runtime) {
-    KeepHeapWarm();
     System<Screen>().SetWindowSize(m_window.PixelSize());
     System<Input>();
     System<Mixer>().SetDevice(AudioDevice::OpenSpeakers());

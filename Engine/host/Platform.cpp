@@ -43,6 +43,7 @@ void KeepHeapWarm() {
     constexpr int kMegabyte = 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 TemporaryFolder::TemporaryFolder() : m_path(fs::temp_directory_path() / "varur-XXXXXX") {

@@ -24,7 +24,9 @@ std::string UserDataFolder(std::string_view name);
 /// Reads "720x1280"; nothing when it is malformed or out of all reason.
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 
-/// Keeps glibc from handing memory back between frames, which makes software GL several times slower at random.
+/// Keeps glibc from handing memory back between frames, which makes software GL several times slower at random. Every
+/// thread shares the one heap, so that what the threads that load pictures free is not kept aside in heaps of their
+/// own.
 void KeepHeapWarm();
 
 /// A new, empty folder that is removed with all it holds when this ends.

@@ -35,6 +35,8 @@ bool IsSoftwareRenderer() {
 }  // namespace
 
 Window::Window(const Config& config) {
+    // Before GL starts its threads.
+    KeepHeapWarm();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -17,9 +17,13 @@ constexpr int kChannels = 4;
 std::optional<Image> Image::Load(std::string_view path) {
     const auto file = Resources::FindFile(path, ".png");
     if (!file) return std::nullopt;
+    return LoadFile(*file);
+}
+
+std::optional<Image> Image::LoadFile(const std::string& file) {
     Image image;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-        stbi_load(file->c_str(), &image.size.x, &image.size.y, nullptr, kChannels), &stbi_image_free);
+        stbi_load(file.c_str(), &image.size.x, &image.size.y, nullptr, kChannels), &stbi_image_free);
     if (!data) return std::nullopt;
     image.pixels.assign(data.get(), data.get() + image.size.x * image.size.y * kChannels);
     return image;

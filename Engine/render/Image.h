@@ -17,6 +17,8 @@ struct Image {
 
     /// Reads the resource `path` (".png"); nothing when it is missing or no picture.
     static std::optional<Image> Load(std::string_view path);
+    /// Decodes a PNG file found already. It touches nothing else, so it may run on any thread.
+    static std::optional<Image> LoadFile(const std::string& file);
     /// Its size, without decoding it.
     static std::optional<glm::ivec2> LoadSize(std::string_view path);
 

@@ -37,6 +37,10 @@ bool Picture::IsMissing() const {
     return !m_path.empty() && !Resources::Exists(m_path, ".png");
 }
 
+void Picture::Prepare(const Canvas& /*canvas*/) const {
+    System<TextureCache>().Request(m_path);
+}
+
 void Picture::Paint(Canvas& canvas) const {
     const LoadedTexture* loaded = System<TextureCache>().Find(m_path);
     if (!loaded) return;

@@ -39,6 +39,7 @@ public:
     void SetTexturePath(std::string_view path);
     bool IsMissing() const;
 
+    void Prepare(const Canvas& canvas) const override;
     void Paint(Canvas& canvas) const override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <optional>
 
 #include "Engine/core/Json.h"
 #include "Engine/core/System.h"
@@ -48,6 +49,11 @@ float Enlargement(const Slices& lines, const SpriteInfo& info) {
     return std::max(scale.x, scale.y);
 }
 
+/// The density at which the picture is wanted.
+float PixelsPerUnit(const Canvas& canvas, const Slices& lines, const SpriteInfo& info) {
+    return canvas.PixelsPerUnit() * Enlargement(lines, info);
+}
+
 }  // namespace
 
 Sprite::Settings Sprite::Settings::Read(const Json& json) {
@@ -90,6 +96,13 @@ Rect Sprite::NaturalArea() const {
     return m_info ? Rect::Around(Vec2(0), m_info->size) : Rect{};
 }
 
+std::optional<Rect> Sprite::ShownArea() const {
+    if (!m_info || fillAmount <= 0) return std::nullopt;
+    const Rect area = PaintedArea();
+    if (area.Size().x <= 0 || area.Size().y <= 0) return std::nullopt;
+    return area;
+}
+
 Rect Sprite::PaintedArea() const {
     Rect area = Area();
     if (!m_info->stretches) {
@@ -123,13 +136,17 @@ void Sprite::CutToFill(const Patch& patch, const Rect& area, PaintPatch paint) c
     paint(patch.Cut(center, -firstHalf).Cut(center, behindHand));
 }
 
+void Sprite::Prepare(const Canvas& canvas) const {
+    const auto area = ShownArea();
+    if (area) System<SpriteLibrary>().Request(*m_info, PixelsPerUnit(canvas, SliceArea(*area, *m_info), *m_info));
+}
+
 void Sprite::Paint(Canvas& canvas) const {
-    if (!m_info || fillAmount <= 0) return;
-    const Rect area = PaintedArea();
-    if (area.Size().x <= 0 || area.Size().y <= 0) return;
+    const auto shown = ShownArea();
+    if (!shown) return;
+    const Rect area = *shown;
     const Slices lines = SliceArea(area, *m_info);
-    const AtlasEntry picture =
-        System<SpriteLibrary>().Picture(*m_info, canvas.PixelsPerUnit() * Enlargement(lines, *m_info));
+    const AtlasEntry picture = System<SpriteLibrary>().Picture(*m_info, PixelsPerUnit(canvas, lines, *m_info));
     if (!picture.page) return;
 
     const Slices uv = SliceUv(picture.uv, *m_info);

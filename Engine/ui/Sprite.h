@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,10 +49,13 @@ public:
     /// Gives the node the size at which the picture was drawn.
     void ResizeToNative();
 
+    void Prepare(const Canvas& canvas) const override;
     void Paint(Canvas& canvas) const override;
 
 private:
     Rect NaturalArea() const override;
+    /// Where the picture goes, unless nothing of it shows.
+    std::optional<Rect> ShownArea() const;
     Rect PaintedArea() const;
     /// Hands `paint` what the fill leaves of a patch.
     template <class PaintPatch>

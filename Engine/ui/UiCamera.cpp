@@ -10,6 +10,8 @@
 #include "Engine/ui/Widget.h"
 #include "Engine/ui/draw/Atlas.h"
 #include "Engine/ui/draw/Canvas.h"
+#include "Engine/ui/draw/SpriteLibrary.h"
+#include "Engine/ui/draw/TextureCache.h"
 #include "Engine/ui/layout/Attachment.h"
 
 namespace Engine {
@@ -24,13 +26,25 @@ struct MainCamera {
     Ref<UiCamera> camera;
 };
 
-void Paint(const Widget& widget, const DrawOrder::Context& context, Canvas& canvas) {
+/// Places the canvas for the widget, unless nothing of it would show.
+bool Place(const Widget& widget, const DrawOrder::Context& context, Canvas& canvas) {
+    if (context.tint.a < kLeastAlpha) return false;
     const Affine toWorld = context.pose * Affine::Of(widget.GetNode().WorldMatrix());
     const Rect area = widget.Area();
-    if (widget.color.a < kLeastAlpha || area.IsEmpty() || toWorld.Scale() == Vec2(0)) return;
-    if (!toWorld.Bounds(area.Grown(Vec2(kOverhang))).Overlaps(context.clip)) return;
+    if (widget.color.a < kLeastAlpha || area.IsEmpty() || toWorld.Scale() == Vec2(0)) return false;
+    if (!toWorld.Bounds(area.Grown(Vec2(kOverhang))).Overlaps(context.clip)) return false;
     canvas.Place(toWorld, context.tint, context.clip);
-    widget.Paint(canvas);
+    return true;
+}
+
+/// What the frame shows for the first time is loaded before painting begins, so that it loads side by side.
+void Prepare(const DrawOrder& order, Canvas& canvas) {
+    for (const auto& [component, context] : order.Items()) {
+        const auto* widget = dynamic_cast<const Widget*>(component);
+        if (widget && Place(*widget, context, canvas)) widget->Prepare(canvas);
+    }
+    System<SpriteLibrary>().LoadRequested();
+    System<TextureCache>().LoadRequested();
 }
 
 }  // namespace
@@ -79,10 +93,11 @@ void UiCamera::Draw() {
     System<Atlas>().Trim();
     Canvas& canvas = System<Canvas>();
     const DrawOrder order(GetNode());
+    Prepare(order, canvas);
     for (const auto& [component, context] : order.Items()) {
         if (context.tint.a < kLeastAlpha) continue;
         if (const auto* widget = dynamic_cast<const Widget*>(component)) {
-            Paint(*widget, context, canvas);
+            if (Place(*widget, context, canvas)) widget->Paint(canvas);
         } else if (auto* drawable = dynamic_cast<Drawable*>(component)) {
             canvas.Draw(*drawable, context.pose, context.tint.a, context.clip);
         }

@@ -21,6 +21,9 @@ public:
 
     /// Paints in the node's space: the canvas is already placed, tinted and clipped.
     virtual void Paint(Canvas& canvas) const = 0;
+    /// Called, on a canvas placed as for `Paint`, before anything of the frame is painted: asks for the pictures that
+    /// `Paint` will need, so that all that are new load side by side.
+    virtual void Prepare(const Canvas& /*canvas*/) const {}
 
 protected:
     virtual Rect NaturalArea() const = 0;

@@ -123,6 +123,7 @@ void Driver::Answer(std::string_view line) {
 
 void Driver::Step() {
     if (!m_host->GetRuntime().IsQuitRequested()) m_host->RunFrames();
+    if (m_afterEachFrame) m_afterEachFrame();
     FailOnLoggedError();
 }
 

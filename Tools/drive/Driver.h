@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     void Answer(std::string_view line);
     /// Runs one frame; fails when it logs an error. After the game has quit, time no longer passes.
     void Step();
+    /// Runs `each` after every frame, as a window would draw it: for tools that time frames as a player sees them.
+    void AfterEachFrame(std::function<void()> each) { m_afterEachFrame = std::move(each); }
     void Wait(double seconds);
     /// Runs until `holds`, for as many seconds as the next argument says, or 30. `what` names it in the failure.
     void Until(const std::function<bool()>& holds, Arguments& arguments, std::string_view what);
@@ -76,6 +79,7 @@ private:
     std::filesystem::path m_scriptFolder;
     ScriptRows m_rows;
     std::map<std::string, Command> m_commands;
+    std::function<void()> m_afterEachFrame;
 };
 
 }  // namespace Drive

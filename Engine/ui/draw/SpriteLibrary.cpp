@@ -1,6 +1,10 @@
 #include "Engine/ui/draw/SpriteLibrary.h"
 
+#include <algorithm>
+
 #include "Engine/core/Json.h"
+#include "Engine/core/Resources.h"
+#include "Engine/core/SideBySide.h"
 #include "Engine/core/System.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Portrait.h"
@@ -41,12 +45,17 @@ int HalvingsFor(const SpriteInfo& sprite, float pixelsPerUnit) {
                                               : std::clamp(halvings, 0.0F, kMostHalvings));
 }
 
-Image LoadPicture(const SpriteInfo& sprite, int halvings) {
-    const auto portraitPixels = static_cast<int>(std::ldexp(kPortraitSize * kBakedPixelsPerUnit, -halvings));
-    Image image =
-        sprite.isPortrait ? RenderPortrait(sprite.path, portraitPixels) : Image::Load(sprite.path).value_or(Image{});
+/// Premultiplied and halved, as the atlas takes it.
+Image Prepared(Image image, int halvings) {
     image.Premultiply();
-    for (int i = 0; i < halvings && !sprite.isPortrait; ++i) image = Halved(image);
+    for (int i = 0; i < halvings; ++i) image = Halved(image);
+    return image;
+}
+
+Image LoadPortrait(const SpriteInfo& sprite, int halvings) {
+    const auto pixels = static_cast<int>(std::ldexp(kPortraitSize * kBakedPixelsPerUnit, -halvings));
+    Image image = RenderPortrait(sprite.path, pixels);
+    image.Premultiply();
     return image;
 }
 
@@ -69,14 +78,43 @@ const SpriteInfo* SpriteLibrary::Find(const std::string& name) {
     return &(m_sprites[name] = {.path = name, .size = Vec2(kPortraitSize), .isPortrait = true});
 }
 
-AtlasEntry SpriteLibrary::Picture(const SpriteInfo& sprite, float pixelsPerUnit) {
-    Atlas& atlas = System<Atlas>();
-    if (std::exchange(m_atlasGeneration, atlas.Generation()) != atlas.Generation()) m_pictures.clear();
+void SpriteLibrary::FollowAtlas() {
+    const int generation = System<Atlas>().Generation();
+    if (std::exchange(m_atlasGeneration, generation) != generation) m_pictures.clear();
+}
 
-    const int halvings = HalvingsFor(sprite, pixelsPerUnit);
-    const auto [entry, isNew] = m_pictures.try_emplace({&sprite, halvings});
-    if (isNew) entry->second = atlas.Add(LoadPicture(sprite, halvings));
-    return entry->second;
+AtlasEntry SpriteLibrary::Picture(const SpriteInfo& sprite, float pixelsPerUnit) {
+    FollowAtlas();
+    const Key key{&sprite, HalvingsFor(sprite, pixelsPerUnit)};
+    if (const auto found = m_pictures.find(key); found != m_pictures.end()) return found->second;
+    m_requested.push_back(key);
+    LoadRequested();
+    return m_pictures[key];
+}
+
+void SpriteLibrary::Request(const SpriteInfo& sprite, float pixelsPerUnit) {
+    FollowAtlas();
+    const Key key{&sprite, HalvingsFor(sprite, pixelsPerUnit)};
+    if (!m_pictures.contains(key) && std::ranges::find(m_requested, key) == m_requested.end()) {
+        m_requested.push_back(key);
+    }
+}
+
+void SpriteLibrary::LoadRequested() {
+    const std::vector<Key> requested = std::exchange(m_requested, {});
+    std::vector<std::optional<std::string>> files;
+    std::vector<Image> images(requested.size());
+    for (std::size_t i = 0; i < requested.size(); ++i) {
+        const auto& [sprite, halvings] = requested[i];
+        // A portrait is drawn with GL, which only this thread may use.
+        if (sprite->isPortrait) images[i] = LoadPortrait(*sprite, halvings);
+        files.push_back(sprite->isPortrait ? std::nullopt : Resources::FindFile(sprite->path, ".png"));
+    }
+    RunSideBySide(static_cast<int>(requested.size()), [&](int i) {
+        if (files[i]) images[i] = Prepared(Image::LoadFile(*files[i]).value_or(Image{}), requested[i].second);
+    });
+    Atlas& atlas = System<Atlas>();
+    for (std::size_t i = 0; i < requested.size(); ++i) m_pictures[requested[i]] = atlas.Add(images[i]);
 }
 
 }  // namespace Engine

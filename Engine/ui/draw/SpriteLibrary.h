@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Engine/ui/draw/Atlas.h"
 
@@ -30,9 +31,20 @@ public:
     /// Only while drawing.
     AtlasEntry Picture(const SpriteInfo& sprite, float pixelsPerUnit);
 
+    /// Notes that `Picture` will be asked for this one, before `LoadRequested`.
+    void Request(const SpriteInfo& sprite, float pixelsPerUnit);
+    /// Loads the pictures requested since the last call, those from files side by side. Only while drawing.
+    void LoadRequested();
+
 private:
+    using Key = std::pair<const SpriteInfo*, int>;  ///< A sprite and its number of halvings.
+
+    /// Forgets the pictures of an atlas that has started afresh.
+    void FollowAtlas();
+
     std::map<std::string, SpriteInfo> m_sprites;
-    std::map<std::pair<const SpriteInfo*, int>, AtlasEntry> m_pictures;  ///< By sprite and number of halvings.
+    std::map<Key, AtlasEntry> m_pictures;
+    std::vector<Key> m_requested;
     int m_atlasGeneration = 0;
 };
 

@@ -62,6 +62,19 @@ TEST_F(DrawingTest, AScrolledTextureWrapsRound) {
     EXPECT_NEAR(Pixel(after, {0, -100}).r, Pixel(before, {0, 100}).r, 1);
 }
 
+TEST_F(DrawingTest, PicturesNewToOneFrameLoadTogetherEachInItsPlace) {
+    Show(R"({"children": [
+        {"at": [-150, 0], "size": 100, "sprite": {"name": "kit_white", "color": "#FF0000"}},
+        {"size": 100, "sprite": {"name": "kit_fade", "color": "#00FF00"}},
+        {"at": [150, 0], "size": 100, "texture": {"path": "Sprites/Pictures/kit_fade", "stretch": true}}]})");
+    const Image shot = host.Screenshot();
+    EXPECT_EQ(Pixel(shot, {-150, 40}), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(Pixel(shot, {-150, -40}), glm::ivec3(255, 0, 0));
+    EXPECT_GT(Pixel(shot, {0, 40}).g, Pixel(shot, {0, -40}).g + 100);
+    EXPECT_EQ(Pixel(shot, {0, 40}).r, 0);
+    EXPECT_GT(Pixel(shot, {150, 40}).r, Pixel(shot, {150, -40}).r + 100);
+}
+
 TEST_F(DrawingTest, EveryPieceOfTheKitLoadsWithItsSprites) {
     const auto pieces = Resources::List("Kit", ".json");
     ASSERT_FALSE(pieces.empty());
