@@ -1,11 +1,10 @@
 #include "Script/UI/Popup/run/PackOfferPopup.h"
 
 #include "Engine/ui/Sprite.h"
-#include "Engine/ui/controls/ProgressBar.h"
+#include "Script/UI/Wallet.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
 #include "Script/player/LocalText.h"
-#include "Script/tables/rows/AccountTables.h"
 #include "Script/tables/rows/ShopTables.h"
 
 namespace VOzizevode {
@@ -47,16 +46,7 @@ bool PackOfferPopup::RegisterControls() {
 }
 
 void PackOfferPopup::TopInfoSetting() {
-    const UserInfo& user = *CommonData::Instance().gameUserInfo;
-    const AccountLevelTable* level = JTableHelper::GetAccountLevelTable(AccountLevelId(user.USER_LEVEL));
-    if (!level) return;
-    SetLabelTxt("txt_TopLevel", std::to_string(user.USER_LEVEL));
-    ComponentAt<ProgressBar>("Top/Panel/btn_Level/Progress Bar").SetValue(user.LevelShare());
-    ComponentAt<ProgressBar>("Top/Panel/btn_Stamina/Progress Bar")
-        .SetValue(static_cast<float>(user.USER_STAMINA) / static_cast<float>(level->m_nLevelMaxEnergy));
-    SetLabelTxt("txt_Stamina", fmt::format("{}/{}", user.USER_STAMINA, level->m_nLevelMaxEnergy));
-    SetLabelTxt("txt_Gold", std::to_string(user.USER_GOLD));
-    SetLabelTxt("txt_Dia", std::to_string(user.USER_DIA));
+    ShowWallet(*this, NodeAt("Top/Panel"), "txt_TopLevel");
 }
 
 bool PackOfferPopup::AffordOrOffer(WealthType currency, int price) {
