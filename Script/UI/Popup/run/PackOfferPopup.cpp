@@ -2,6 +2,7 @@
 
 #include "Engine/ui/Sprite.h"
 #include "Script/UI/Wallet.h"
+#include "Script/lobby/shop/Offers.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
 #include "Script/player/LocalText.h"
@@ -20,12 +21,6 @@ struct Shortage {
 constexpr Shortage kRubyShortage{SHOP_TYPE::RUBY, 900000254, 900000379};
 constexpr Shortage kGoldShortage{SHOP_TYPE::GOLD, 900000067, 900000380};
 constexpr int kCancelText = 900000397;
-
-std::string PriceOf(const ShopTable& pack) {
-    if (pack.m_nGoodsType == SHOP_TYPE::GOLD) return fmt::format("x{}", pack.m_nPriceRubyValue);
-    if (pack.m_nPriceWonLocal != 0) return LocalText(pack.m_nPriceWonLocal);
-    return GPGSMgr::Instance().GetLocalCost(pack.m_szGoogleCode);
-}
 
 }  // namespace
 
@@ -71,7 +66,7 @@ void PackOfferPopup::BuyPush(WealthType currency, int NeedCost) {
     SetLabelTxt("txt_PopupTitle", LocalText(shortage.titleText));
     SetLabelTxt("txt_ItemCount", std::to_string(amount));
     SetLabelTxt("txt_info", LocalText(shortage.offerText, amount));
-    SetLabelTxt("txt_ItemCost", PriceOf(*m_pack));
+    SetLabelTxt("txt_ItemCost", PriceLabel(*m_pack));
     UIObjectOnOff("img_PackCostIcon", currency == WealthType::GOLD);
     if (Sprite* icon = GetSpriteImg("img_GoodsItemIcon")) {
         icon->SetSpriteName(m_pack->m_szIconName);
