@@ -240,6 +240,17 @@ TEST_F(Goods, OnlyGoldAndRubiesThatAreHeldCanBeSpent) {
     EXPECT_EQ(std::pair(User().USER_GOLD, User().KEY_GOLD), std::pair(0, 50));
 }
 
+TEST_F(Goods, OnlyKeysThatAreHeldCanBeSpentAsKeys) {
+    User().KEY_RESURRECTION = 2;
+    User().USER_GOLD = 5;
+    EXPECT_TRUE(Profile().KeyConsume(WealthType::KEY_RESURRECTION, 2));
+    EXPECT_FALSE(Profile().KeyConsume(WealthType::KEY_RESURRECTION, 1));
+    EXPECT_FALSE(Profile().KeyConsume(WealthType::GOLD, 1));
+    EXPECT_TRUE(TakeMessages().empty());
+    Restart();
+    EXPECT_EQ(std::pair(User().KEY_RESURRECTION, User().USER_GOLD), std::pair(0, 5));
+}
+
 TEST_F(Goods, AGrantGivesAndSavesEveryKind) {
     GiveRow(UnitBaseTable{.m_nindex = 17, .m_nGrade = 3, .m_nCharacterType = CHARACTER_TYPE::VARUR});
     const std::array kept{603000001, 603000002, 603000003, 603000004, 603000005,
