@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Script/framework/WeightedDraw.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/DropTables.h"
 
 namespace VOzizevode {
