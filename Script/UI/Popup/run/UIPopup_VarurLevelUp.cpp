@@ -1,7 +1,7 @@
 #include "Script/UI/Popup/run/UIPopup_VarurLevelUp.h"
 
 #include "Script/UI/UIMgr.h"
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
 #include "Script/framework/WeightedDraw.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/LocalText.h"
