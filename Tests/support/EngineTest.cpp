@@ -20,9 +20,11 @@ Node* EngineTest::Build(std::string json, Node* parent) {
     return Template::Read("Test")->Instantiate(parent);
 }
 
-std::uint64_t SeedRolling(int low, int high, int roll) {
+std::uint64_t SeedRolling(int low, int high, int roll, int earlier) {
     for (std::uint64_t seed = 0;; ++seed) {
-        if (RandomGenerator(seed).Range(low, high + 1) == roll) return seed;
+        RandomGenerator generator(seed);
+        for (int skipped = 0; skipped < earlier; ++skipped) generator.Range(0, 1);
+        if (generator.Range(low, high + 1) == roll) return seed;
     }
 }
 

@@ -26,7 +26,8 @@ protected:
     Engine::HeadlessHost host;
 };
 
-/// A seed under which the rules' generator first rolls `roll` from `low` to `high`, both included.
-std::uint64_t SeedRolling(int low, int high, int roll);
+/// A seed under which the rules' generator, after `earlier` rolls of any kind, rolls `roll` from `low` to `high`, both
+/// included.
+std::uint64_t SeedRolling(int low, int high, int roll, int earlier = 0);
 
 }  // namespace Testing
