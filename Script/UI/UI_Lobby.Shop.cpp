@@ -69,9 +69,7 @@ void ShowPack(const UIBase& ui, const Shelf& shelf, int position) {
     if (position == 0) ui.SetLabelTxt(shelf.title, LocalText(pack->m_nGoodsTitleLocalInx));
     ui.SetLabelTxt(label("Title"), LocalText(pack->m_nGoodsNameLocalInx));
     ui.SetLabelTxt(label("Count"), std::to_string(pack->m_nWealthValue[0]));
-    ui.SetLabelTxt(label("Cost"), shelf.packs == SHOP_TYPE::GOLD
-                                      ? fmt::format("x{}", pack->m_nPriceRubyValue)
-                                      : GPGSMgr::Instance().GetLocalCost(pack->m_szGoogleCode));
+    ui.SetLabelTxt(label("Cost"), PriceLabel(*pack));
     Sprite& icon = *ui.GetSpriteImg(shelf.Icon(position));
     icon.SetSpriteName(pack->m_szIconName);
     icon.ResizeToNative();

@@ -1,8 +1,8 @@
 // The counters of the top bar, the goods that fly to them, and the red dots of the whole screen.
 
 #include "Script/UI/UI_Lobby.h"
-#include "Engine/ui/controls/ProgressBar.h"
 #include "Script/UI/UIMgr.h"
+#include "Script/UI/Wallet.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/lobby/GoodsEff.h"
@@ -19,6 +19,8 @@ struct Dot {
     std::optional<REDDOT_MAIN_TYPE> mainType{};
     std::optional<REDDOT_SUB_TYPE> subType{};
 };
+
+constexpr std::string_view kTopBar = "Camera/Top/Panel";
 
 using Main = REDDOT_MAIN_TYPE;
 using Sub = REDDOT_SUB_TYPE;
@@ -50,22 +52,11 @@ void UI_Lobby::RegisterTopBarControls() {
 }
 
 Node& UI_Lobby::GaugeOf(std::string_view counter) const {
-    return NodeAt(fmt::format("Camera/Top/Panel/{}/Progress Bar", counter));
+    return NodeAt(fmt::format("{}/{}/Progress Bar", kTopBar, counter));
 }
 
 void UI_Lobby::TopInfoSetting() {
-    const UserInfo& user = *CommonData::Instance().gameUserInfo;
-    if (!JTableHelper::GetAccountLevelTable(AccountLevelId(user.USER_LEVEL))) return;
-    const auto fill = [this](std::string_view counter, float value) {
-        GaugeOf(counter).GetComponent<ProgressBar>()->SetValue(value);
-    };
-
-    SetLabelTxt("txt_Level", std::to_string(user.USER_LEVEL));
-    fill("btn_Level", user.LevelShare());
-    fill("btn_Stamina", static_cast<float>(user.USER_STAMINA) / static_cast<float>(user.USER_MAX_STAMINA));
-    SetLabelTxt("txt_Stamina", fmt::format("{}/{}", user.USER_STAMINA, user.USER_MAX_STAMINA));
-    SetLabelTxt("txt_Gold", std::to_string(user.USER_GOLD));
-    SetLabelTxt("txt_Dia", std::to_string(user.USER_DIA));
+    ShowWallet(*this, NodeAt(kTopBar), "txt_Level");
 }
 
 void UI_Lobby::PackageBuyAni(GoodsEffectInfo info) {

@@ -10,8 +10,8 @@
 #include "Script/player/PlayerTypes.h"
 #include "Script/player/Purchase.h"
 #include "Script/player/RedDotData.h"
-#include "Script/tables/TableEnums.h"
 #include "Script/tables/TableIds.h"
+#include "Script/tables/rows/TableEnums.h"
 
 namespace Engine {
 class ScrollView;

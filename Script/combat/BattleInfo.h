@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 
 namespace VOzizevode {
 

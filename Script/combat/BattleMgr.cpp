@@ -8,6 +8,7 @@
 #include "Script/combat/skills/Skill.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/records/DamageInfo.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"

@@ -121,6 +121,16 @@ bool CommonData::GoodsConsume(WealthType type, int count) {
     return paid;
 }
 
+bool CommonData::KeyConsume(WealthType key, int count) {
+    const bool isKey =
+        key == WealthType::KEY_GOLD || key == WealthType::KEY_PLATINUM || key == WealthType::KEY_RESURRECTION;
+    if (!isKey || *gameUserInfo->Balance(key) < count) return false;
+    *gameUserInfo->Balance(key) -= count;
+    SaveGoods();
+    SaveSynchronise();
+    return true;
+}
+
 void CommonData::LoadGoods() {
     const auto stored = ReadRecord<CloudGoodsData>(SaveKey::Goods);
     if (!stored) return SaveGoods();

@@ -87,6 +87,8 @@ public:
     /// Spends gold or rubies, saves and synchronises. Sends LOBBY_GOODS_INFO_RESET, or returns false and sends
     /// LOBBY_GOODS_LACKS with the WealthType.
     bool GoodsConsume(WealthType type, int count);
+    /// Spends keys of one kind, saves and synchronises. Returns false, and changes nothing, when there are too few.
+    bool KeyConsume(WealthType key, int count);
     IdFlags& GetDicAccountLevelGift() { return _dicAccountLevelGift; }
     IdFlags& GetDicDirectionGift() { return _dicDirectionGift; }
     /// Whether the gift is earned and not yet taken.

@@ -1,5 +1,6 @@
 #include "Script/player/UnitData.h"
 
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 
 namespace VOzizevode {

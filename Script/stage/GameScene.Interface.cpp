@@ -10,7 +10,7 @@
 #include "Script/UI/Popup/run/UIPopup_Timer.h"
 #include "Script/UI/Popup/run/UIPopup_VarurLevelUp.h"
 #include "Script/UI/UIMgr.h"
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/records/DamageInfo.h"
 #include "Script/stage/InGameMgr.h"

@@ -5,6 +5,7 @@
 #include "Script/stage/InGameMgr.h"
 #include "Script/stage/Placement.h"
 #include "Script/stage/RateRoll.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/AccountTables.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/tables/rows/UnitTables.h"

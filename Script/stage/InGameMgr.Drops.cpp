@@ -7,6 +7,7 @@
 #include "Script/player/LocalText.h"
 #include "Script/stage/DropCoin.h"
 #include "Script/stage/RateRoll.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/tables/rows/DropTables.h"
 #include "Script/tables/rows/ShopTables.h"

@@ -1,6 +1,7 @@
 #include "Script/stage/InGameMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/Placement.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/PlayerMgr.h"

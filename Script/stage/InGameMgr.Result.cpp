@@ -3,6 +3,7 @@
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/stage/WorldMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/MyAvatar.h"

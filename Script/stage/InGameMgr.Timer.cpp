@@ -5,6 +5,7 @@
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/scenes/SceneMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/AccountTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/MyAvatar.h"

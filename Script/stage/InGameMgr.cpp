@@ -1,6 +1,7 @@
 #include "Script/stage/InGameMgr.h"
 
 #include "Script/stage/RateRoll.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/MyAvatar.h"

@@ -2,28 +2,15 @@
 // first whose running sum reaches the roll is chosen. What the rates leave uncovered is the chance of nothing.
 #pragma once
 
-#include "Engine/core/Random.h"
-#include "Script/framework/Prelude.h"
+#include "Script/framework/WeightedDraw.h"
 #include "Script/tables/TableIds.h"
 
 namespace VOzizevode {
 
-class RateRoll {
+/// A roll from 1 to 10,000.
+class RateRoll : public WeightedDraw {
 public:
-    /// Once true, it stays true for the entries after.
-    bool Reaches(int rate) {
-        m_sum += rate;
-        return m_sum >= m_roll;
-    }
-
-private:
-    int m_roll = Random().Range(1, kRateScale + 1);
-    int m_sum = 0;
+    RateRoll() : WeightedDraw(Between(1, kRateScale)) {}
 };
-
-/// One of `choices`, which is not empty, each as likely as the others.
-auto PickOne(const auto& choices) {
-    return choices[Random().Range(0, static_cast<int>(choices.size()))];
-}
 
 }  // namespace VOzizevode

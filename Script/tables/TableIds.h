@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 
 namespace VOzizevode {
 

@@ -2,6 +2,7 @@
 
 #include "Script/units/PlayerMgr.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/kinds/Nexus.h"
 

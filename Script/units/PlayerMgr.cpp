@@ -6,6 +6,7 @@
 #include "Script/combat/projectiles/ObjectActor.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/FieldLayers.h"
 #include "Script/units/entity/EntityMgr.h"

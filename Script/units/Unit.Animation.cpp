@@ -6,6 +6,7 @@
 #include "Engine/core/Random.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SoundTables.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/entity/AnimList.h"

@@ -9,6 +9,7 @@
 #include "Script/framework/resources/NamedAssets.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/ChapterTables.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/FieldLayers.h"

@@ -5,6 +5,7 @@
 #include "Engine/scene/Layer.h"
 #include "Script/framework/input/InputMgr.h"
 #include "Script/framework/resources/ResourceMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/FieldLayers.h"
 #include "Script/units/PlayerMgr.h"

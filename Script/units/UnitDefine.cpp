@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Script/framework/Prelude.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 
 namespace VOzizevode::UnitDefine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 #include "Script/units/ActionID.h"
 
 namespace VOzizevode {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Column.h"
 #include "Script/units/UnitDefine.h"
 

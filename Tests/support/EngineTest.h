@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,9 @@ protected:
     LogCapture log;
     Engine::HeadlessHost host;
 };
+
+/// A seed under which the rules' generator, after `earlier` rolls of any kind, rolls `roll` from `low` to `high`, both
+/// included.
+std::uint64_t SeedRolling(int low, int high, int roll, int earlier = 0);
 
 }  // namespace Testing

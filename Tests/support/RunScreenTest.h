@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Script/UI/UIMgr.h"
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
 #include "Tests/support/BattleTest.h"
 
 namespace Testing {

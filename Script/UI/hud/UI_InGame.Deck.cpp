@@ -1,6 +1,6 @@
 // The five summon buttons with their costs, locks and cool times, and the mana gauge.
 
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
 #include "Engine/core/Time.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/Sprite.h"

@@ -10,7 +10,7 @@
 #include "Engine/ui/controls/ProgressBar.h"
 #include "Engine/ui/tween/Tweens.h"
 #include "Script/UI/SignalColors.h"
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
 #include "Script/framework/camera/CameraMgr.h"
 #include "Script/framework/resources/ResourceMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"

@@ -6,7 +6,7 @@
 #include "Engine/particles/ParticleSystem.h"
 #include "Engine/ui/controls/ProgressBar.h"
 #include "Engine/ui/layout/TableLayout.h"
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
 #include "Script/framework/sound/SoundIds.h"
 #include "Script/framework/sound/SoundMgr.h"
 #include "Script/stage/InGameMgr.h"

@@ -1,6 +1,6 @@
 // The HUD's life, the pause, the banners and the signs of the stage.
 
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
 
 #include "Engine/input/Input.h"
 #include "Engine/scene/Runtime.h"

@@ -3,6 +3,7 @@
 #include "Engine/core/Time.h"
 #include "Script/combat/BattleMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"

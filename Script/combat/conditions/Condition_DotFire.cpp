@@ -2,6 +2,7 @@
 
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/player/records/DamageInfo.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 
 namespace VOzizevode {

@@ -6,6 +6,7 @@
 #include "Script/combat/BattleMgr.h"
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/tables/rows/SoundTables.h"
 #include "Script/units/FieldLayers.h"

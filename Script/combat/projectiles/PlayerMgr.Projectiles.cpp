@@ -6,6 +6,7 @@
 #include "Script/combat/projectiles/TraceObject.h"
 #include "Script/combat/projectiles/VerticalObject.h"
 #include "Script/combat/projectiles/Volley.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/Unit.h"
 #include "Script/units/entity/EntityMgr.h"

@@ -6,6 +6,7 @@
 #include "Script/combat/Rates.h"
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/PlayerMgr.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 
 namespace VOzizevode {
 

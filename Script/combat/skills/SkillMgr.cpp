@@ -5,6 +5,7 @@
 #include "Script/combat/skills/Skill_Buff.h"
 #include "Script/combat/skills/Skill_Passive.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/kinds/MyAvatar.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Script/framework/Prelude.h"
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 #include "Script/units/ActionID.h"
 
 namespace VOzizevode {

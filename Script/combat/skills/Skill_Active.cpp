@@ -4,6 +4,7 @@
 #include "Script/framework/resources/EffectMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"

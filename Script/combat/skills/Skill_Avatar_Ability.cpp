@@ -3,6 +3,7 @@
 #include "Script/framework/camera/CameraMgr.h"
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/scenes/SceneMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/PlayerMgr.h"

@@ -1,6 +1,7 @@
 #include "Script/framework/sound/SoundMgr.h"
 
 #include "Engine/audio/AudioSource.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SoundTables.h"
 
 namespace VOzizevode {

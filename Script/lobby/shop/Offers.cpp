@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Script/player/CommonData.h"
+#include "Script/player/GPGSMgr.h"
+#include "Script/player/LocalText.h"
 #include "Script/tables/rows/ShopTables.h"
 
 namespace VOzizevode {
@@ -23,6 +25,12 @@ bool IsOnOffer(const ShopTable& package) {
     const auto& chapters = profile.GetDicChapter();
     const auto chapter = chapters.find(package.m_nConditionChapter);
     return chapter != chapters.end() && chapter->second.IsOpen;
+}
+
+std::string PriceLabel(const ShopTable& offer) {
+    if (offer.m_nGoodsType == SHOP_TYPE::GOLD) return fmt::format("x{}", offer.m_nPriceRubyValue);
+    if (offer.m_nPriceWonLocal != 0) return LocalText(offer.m_nPriceWonLocal);
+    return GPGSMgr::Instance().GetLocalCost(offer.m_szGoogleCode);
 }
 
 const BoxKind* KindOf(GACHA_BOX type) {

@@ -15,6 +15,10 @@ const ShopTable* OfferAt(SHOP_TYPE kind, int position);
 /// Whether a package is on sale to the player now.
 bool IsOnOffer(const ShopTable& package);
 
+/// What an offer costs, as shown on it: rubies for a gold pack, else the row's own text of the price where it has one,
+/// else the store's price, which is empty until the store has answered.
+std::string PriceLabel(const ShopTable& offer);
+
 /// What the code knows of one of the four boxes.
 struct BoxKind {
     GACHA_BOX type;

@@ -5,7 +5,7 @@
 #include "Engine/ui/controls/Button.h"
 #include "Script/UI/UI_Lobby.h"
 #include "Script/framework/sound/SoundMgr.h"
-#include "Script/player/GPGSMgr.h"
+#include "Script/lobby/shop/Offers.h"
 #include "Script/player/LocalText.h"
 #include "Script/tables/rows/ShopTables.h"
 
@@ -45,7 +45,7 @@ void UI_PackageItem::DataSetting(int idx) {
     const ShopTable& tb = *JTableHelper::GetShopTable(idx);
     Write(offer, "Panel/TitleBg/txt_PachageTitle", LocalText(tb.m_nGoodsTitleLocalInx));
     Write(offer, "body/txt_packageInfo", LocalText(tb.m_nGoodsDescLocalInx));
-    Write(offer, "body/txt_PackageItemCost", GPGSMgr::Instance().GetLocalCost(tb.m_szGoogleCode));
+    Write(offer, "body/txt_PackageItemCost", PriceLabel(tb));
 
     const std::vector<Content> contents = ContentsOf(tb);
     const auto used = static_cast<int>(contents.size());

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 #include "Script/units/entity/EntityTypes.h"
 
 namespace VOzizevode {

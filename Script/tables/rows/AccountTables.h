@@ -1,7 +1,6 @@
 // The tables of the account: its settings, levels, ability prices and gifts.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

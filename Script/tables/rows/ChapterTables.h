@@ -1,7 +1,6 @@
 // The tables that lay out a chapter: its floors, the roll for each stage, the waves and their placements.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

@@ -1,7 +1,6 @@
 // The tables that turn a drop id into Varur cards and goods.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

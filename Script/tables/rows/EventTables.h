@@ -1,7 +1,6 @@
 // The tables of the choices between battles: level-up reels, dwarf shop, fallen angel, black market, camp fire.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 
 namespace VOzizevode {
 

@@ -1,7 +1,6 @@
 // The tables of the goods that the game knows and the offers that sell them.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

@@ -1,7 +1,6 @@
 // The tables of what units do beyond a plain attack: skills, in-run abilities, projectiles, status effects.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

@@ -1,7 +1,6 @@
 // The tables of sound clips and of the sound sets of units and projectiles.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

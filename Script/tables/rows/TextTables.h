@@ -1,7 +1,6 @@
 // The tables of the texts shown to the player. Read them through LocalText().
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

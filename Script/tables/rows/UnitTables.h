@@ -1,7 +1,6 @@
 // The tables that say what a unit is: its kind and looks, its stats at each level and grade, its animations.
 #pragma once
 
-#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/Row.h"
 
 namespace VOzizevode {

@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "Script/combat/skills/Skill.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/Unit.h"

@@ -2,6 +2,7 @@
 
 #include "Script/framework/messages/EventMgr.h"
 #include "Script/framework/resources/ResourceMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/SkillTables.h"
 #include "Script/units/FieldLayers.h"
 

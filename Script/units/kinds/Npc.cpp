@@ -6,6 +6,7 @@
 #include "Script/player/records/RunScreenRecords.h"
 #include "Script/stage/InGameMgr.h"
 #include "Script/stage/WorldMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/AllTables.h"
 #include "Script/units/FieldLayers.h"
 

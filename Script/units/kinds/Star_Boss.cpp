@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Script/stage/InGameMgr.h"
+#include "Script/tables/JTableHelper.h"
 #include "Script/tables/rows/UnitTables.h"
 #include "Script/units/FieldLayers.h"
 #include "Script/units/ai/AIProc_Boss.h"

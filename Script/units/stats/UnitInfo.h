@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 #include "Script/units/entity/EntityTypes.h"
 #include "Script/units/stats/Avatar_Ability.h"
 #include "Script/units/stats/UnitStatusController.h"

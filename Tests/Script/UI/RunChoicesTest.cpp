@@ -1,8 +1,9 @@
 // The popups between two stages that cost no currency: the reels, the crossroads, the camp fire and the fallen angel.
 
+#include "Engine/core/Random.h"
 #include "Engine/ui/controls/Button.h"
-#include "Script/UI/Popup/run/UIPopup_StageSelect.h"
 #include "Script/UI/Popup/run/ReelPopup.h"
+#include "Script/UI/Popup/run/UIPopup_StageSelect.h"
 #include "Script/stage/WorldMgr.h"
 #include "Tests/support/RunScreenTest.h"
 
@@ -31,6 +32,7 @@ protected:
     /// All that the second and the third reel hold.
     static constexpr std::array kStrangers{31, 32};
     static constexpr int kAbility = 7;
+    static constexpr int kOtherAbility = 8;
 
     RunChoices() {
         InGame().BattlePlay(false);
@@ -43,6 +45,8 @@ protected:
         GiveRow(LevelUpVarurTable{kEvent, kStrangers[0], kStrangers[1]});
         GiveRow(CharacterGrowTable{.m_nindex = kAbility, .m_szIconName = "skill_fire"});
         GiveRow(SkillListTable{.m_nindex = kAbility, .m_nCharacterGrowIdx = {kAbility}});
+        GiveRow(CharacterGrowTable{.m_nindex = kOtherAbility, .m_szIconName = "skill_ice"});
+        GiveRow(SkillListTable{.m_nindex = kOtherAbility, .m_nCharacterGrowIdx = {kOtherAbility}});
         GiveRow(AbilityGroupTable{kEvent, {kAbility}, {kRateScale}});
         GiveRow(DwarfTable{kEvent, {kEvent, kEvent, kEvent}});
         GiveRow(FallenAngleTable{kEvent, 1500, kEvent});
@@ -145,6 +149,51 @@ TEST_F(RunChoices, TheAngelTakesHealthOnlyForAnAbility) {
     TapOn("btn_No");
     EXPECT_EQ(Avatar().MaxHealth(), health);
     EXPECT_TRUE(IsAtCrossroads());
+}
+
+TEST_F(RunChoices, TheSecondReelRollsFromZeroToJustBelowTheFullScaleOverWeightsAboveZero) {
+    struct Case {
+        int firstRate, roll, expected;
+    };
+    // The first reel draws five times from the deck before the second rolls. A weight of 0 takes no part, and the
+    // highest roll is still the first group's.
+    for (const auto c : {Case{0, 0, kStrangers[1]}, {kRateScale - 1, kRateScale - 1, kStrangers[0]}}) {
+        SCOPED_TRACE(testing::Message() << c.firstRate << " roll " << c.roll);
+        Reset();
+        GiveRow(SlotGroupTable{.m_nindex = kStrangers[0],
+                               .m_nUnitGroupIdx = {kStrangers[0], kStrangers[1]},
+                               .m_nUnitGroupRate = {c.firstRate, kRateScale - c.firstRate}});
+        Engine::Random().Seed(SeedRolling(0, kRateScale - 1, c.roll, Reel::kCells));
+        Send(INGAME_OPEN_VARUR_LEVELUP, kEvent, 1);
+        EXPECT_EQ(Open<ReelPopup>()->Pick(1), c.expected);  // the reel's first draw is the one it stops on
+    }
+}
+
+TEST_F(RunChoices, TheDwarfsRollStopsShortOfItsTotal) {
+    // With sums of 1 and 2 the rolls 0 and 1 both fall to the first.
+    GiveRow(AbilityGroupTable{kEvent, {kAbility, kOtherAbility}, {1, 1}});
+    for (int spin = 0; spin < 8; ++spin, Reset()) {
+        Send(INGAME_OPEN_DWARF_SHOP, kEvent);
+        for (int reel = 0; reel < 3; ++reel) ASSERT_EQ(Open<ReelPopup>()->Pick(reel), kAbility) << spin;
+    }
+}
+
+TEST_F(RunChoices, TheAngelsRollRunsFromZeroToTheFullScale) {
+    struct Case {
+        int firstRate, roll, expected;
+    };
+    // The first roll picks the angel's band, the second the ability.
+    for (const auto c : {Case{0, 0, kAbility},
+                         {0, 1, kOtherAbility},
+                         {kRateScale - 1, kRateScale - 1, kAbility},
+                         {kRateScale - 1, kRateScale, kOtherAbility}}) {
+        SCOPED_TRACE(testing::Message() << c.firstRate << " roll " << c.roll);
+        Reset();
+        GiveRow(AbilityGroupTable{kEvent, {kAbility, kOtherAbility}, {c.firstRate, kRateScale - c.firstRate}});
+        Engine::Random().Seed(SeedRolling(0, kRateScale, c.roll, 1));
+        Send(INGAME_OPEN_FALLENANGEL, kEvent);
+        EXPECT_EQ(SpriteOf("img_icon_Ability"), c.expected == kAbility ? "skill_fire" : "skill_ice");
+    }
 }
 
 TEST_F(RunChoices, TheCampFireHealsOrSpinsTheReelsOnce) {

@@ -93,6 +93,16 @@ TEST_F(RunPayments, TheTopBarShowsTheWayThroughThePresentLevel) {
     EXPECT_FLOAT_EQ(ValueOf("btn_Level"), 0.25F);
 }
 
+TEST_F(RunPayments, TheTopBarShowsStaminaAgainstTheProfilesCap) {
+    User().USER_STAMINA = 7;
+    User().USER_MAX_STAMINA = kStaminaCap + 5;  // unlike the level row, to tell which is shown
+    Hold(120, 9);
+    OfferKey(true);
+    EXPECT_EQ(TextOf("txt_Stamina"), fmt::format("7/{}", kStaminaCap + 5));
+    EXPECT_FLOAT_EQ(ValueOf("btn_Stamina"), 7.0F / (kStaminaCap + 5));
+    EXPECT_EQ(std::pair(TextOf("txt_Gold"), TextOf("txt_Dia")), std::pair(std::string("120"), std::string("9")));
+}
+
 TEST_F(RunPayments, ARevivalIsSavedWhenItIsPaid) {
     Hold(0, 30, 1);
     for (const auto& [offered, other] :

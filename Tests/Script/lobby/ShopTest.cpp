@@ -2,6 +2,8 @@
 
 #include "Script/UI/UI_Lobby.h"
 #include "Script/lobby/shop/Offers.h"
+#include "Script/player/GPGSMgr.h"
+#include "Script/player/LocalText.h"
 #include "Script/tables/rows/AllTables.h"
 #include "Tests/support/LobbyTest.h"
 #include "Tests/support/TableRows.h"
@@ -53,6 +55,29 @@ TEST_F(Shop, OffersAPackageByItsFirstCondition) {
         const ShopTable package{
             .m_nindex = c.id, .m_nConditionLv = c.level, .m_nConditionChapter = c.chapter, .m_nLimitIdx = c.after};
         EXPECT_EQ(IsOnOffer(package), c.offered) << "case " << &c - cases;
+    }
+}
+
+TEST_F(Shop, APriceIsInRubiesForGoldElseTheRowsOwnTextElseTheStores) {
+    constexpr int kPriceText = 900000397;
+    ASSERT_FALSE(LocalText(kPriceText).empty());
+    ASSERT_EQ(GPGSMgr::Instance().GetLocalCost("varur.ruby1"), "$0.99");
+    const struct {
+        SHOP_TYPE type;
+        int priceText;
+        std::string shown;
+    } cases[] = {
+        {SHOP_TYPE::GOLD, kPriceText, "x8"},
+        {SHOP_TYPE::RUBY, kPriceText, LocalText(kPriceText)},
+        {SHOP_TYPE::RUBY, 0, "$0.99"},
+        {SHOP_TYPE::PACKAGE, 0, "$0.99"},
+    };
+    for (const auto& c : cases) {
+        const ShopTable offer{.m_nGoodsType = c.type,
+                              .m_nPriceRubyValue = 8,
+                              .m_nPriceWonLocal = c.priceText,
+                              .m_szGoogleCode = "varur.ruby1"};
+        EXPECT_EQ(PriceLabel(offer), c.shown) << "case " << &c - cases;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/core/Random.h"
 #include "Engine/core/Time.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/framework/sound/SoundMgr.h"
@@ -239,6 +240,17 @@ TEST_F(Goods, OnlyGoldAndRubiesThatAreHeldCanBeSpent) {
     EXPECT_EQ(std::pair(User().USER_GOLD, User().KEY_GOLD), std::pair(0, 50));
 }
 
+TEST_F(Goods, OnlyKeysThatAreHeldCanBeSpentAsKeys) {
+    User().KEY_RESURRECTION = 2;
+    User().USER_GOLD = 5;
+    EXPECT_TRUE(Profile().KeyConsume(WealthType::KEY_RESURRECTION, 2));
+    EXPECT_FALSE(Profile().KeyConsume(WealthType::KEY_RESURRECTION, 1));
+    EXPECT_FALSE(Profile().KeyConsume(WealthType::GOLD, 1));
+    EXPECT_TRUE(TakeMessages().empty());
+    Restart();
+    EXPECT_EQ(std::pair(User().KEY_RESURRECTION, User().USER_GOLD), std::pair(0, 5));
+}
+
 TEST_F(Goods, AGrantGivesAndSavesEveryKind) {
     GiveRow(UnitBaseTable{.m_nindex = 17, .m_nGrade = 3, .m_nCharacterType = CHARACTER_TYPE::VARUR});
     const std::array kept{603000001, 603000002, 603000003, 603000004, 603000005,
@@ -271,6 +283,23 @@ TEST_F(Goods, ADrawFollowsTheWeightsAndSkipsWhatFindsNothing) {
     EXPECT_NEAR((seen[{12, 1}]), 1000, 120);
     EXPECT_NEAR((seen[{ToInt(WealthType::GOLD), 70}]), 4000, 200);
     EXPECT_TRUE(GachaProcess(3, 404).empty());
+}
+
+TEST_F(Goods, ADrawRollsFromZeroToJustBelowTheFullScale) {
+    GiveRow(UnitDropGroupTable{1, {11}});
+    GiveRow(UnitDropGroupTable{2, {12}});
+    struct Case {
+        int firstRate, roll, expected;
+    };
+    // A weight of 0 is reached by a roll of 0 alone; the other group has the rest.
+    for (const auto c : {Case{0, 0, 11}, {0, 1, 12}, {kRateScale - 1, kRateScale - 1, 11}, {kRateScale - 1, 0, 11}}) {
+        SCOPED_TRACE(testing::Message() << c.firstRate << " roll " << c.roll);
+        GiveRow(DropTable{1, {1, 2}, {}, {c.firstRate, kRateScale - c.firstRate}, {}});
+        Engine::Random().Seed(Testing::SeedRolling(0, kRateScale - 1, c.roll));
+        const std::vector<GachaData> results = GachaProcess(1, 1);
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0].SelectIdx, c.expected);
+    }
 }
 
 class Chapters : public Testing::ProfileTest {

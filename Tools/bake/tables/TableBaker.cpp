@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Script/tables/TableIds.h"
 #include "Script/tables/rows/AllTables.h"
 #include "Tools/bake/tables/PoFile.h"
 #include "Tools/bake/tables/RowFiller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Script/UI/UIPopupBase.h"
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 
 namespace VOzizevode {
 

@@ -1,11 +1,11 @@
 #include "Script/UI/Popup/run/PackOfferPopup.h"
 
 #include "Engine/ui/Sprite.h"
-#include "Engine/ui/controls/ProgressBar.h"
+#include "Script/UI/Wallet.h"
+#include "Script/lobby/shop/Offers.h"
 #include "Script/player/CommonData.h"
 #include "Script/player/GPGSMgr.h"
 #include "Script/player/LocalText.h"
-#include "Script/tables/rows/AccountTables.h"
 #include "Script/tables/rows/ShopTables.h"
 
 namespace VOzizevode {
@@ -21,12 +21,6 @@ struct Shortage {
 constexpr Shortage kRubyShortage{SHOP_TYPE::RUBY, 900000254, 900000379};
 constexpr Shortage kGoldShortage{SHOP_TYPE::GOLD, 900000067, 900000380};
 constexpr int kCancelText = 900000397;
-
-std::string PriceOf(const ShopTable& pack) {
-    if (pack.m_nGoodsType == SHOP_TYPE::GOLD) return fmt::format("x{}", pack.m_nPriceRubyValue);
-    if (pack.m_nPriceWonLocal != 0) return LocalText(pack.m_nPriceWonLocal);
-    return GPGSMgr::Instance().GetLocalCost(pack.m_szGoogleCode);
-}
 
 }  // namespace
 
@@ -47,16 +41,7 @@ bool PackOfferPopup::RegisterControls() {
 }
 
 void PackOfferPopup::TopInfoSetting() {
-    const UserInfo& user = *CommonData::Instance().gameUserInfo;
-    const AccountLevelTable* level = JTableHelper::GetAccountLevelTable(AccountLevelId(user.USER_LEVEL));
-    if (!level) return;
-    SetLabelTxt("txt_TopLevel", std::to_string(user.USER_LEVEL));
-    ComponentAt<ProgressBar>("Top/Panel/btn_Level/Progress Bar").SetValue(user.LevelShare());
-    ComponentAt<ProgressBar>("Top/Panel/btn_Stamina/Progress Bar")
-        .SetValue(static_cast<float>(user.USER_STAMINA) / static_cast<float>(level->m_nLevelMaxEnergy));
-    SetLabelTxt("txt_Stamina", fmt::format("{}/{}", user.USER_STAMINA, level->m_nLevelMaxEnergy));
-    SetLabelTxt("txt_Gold", std::to_string(user.USER_GOLD));
-    SetLabelTxt("txt_Dia", std::to_string(user.USER_DIA));
+    ShowWallet(*this, NodeAt("Top/Panel"), "txt_TopLevel");
 }
 
 bool PackOfferPopup::AffordOrOffer(WealthType currency, int price) {
@@ -81,7 +66,7 @@ void PackOfferPopup::BuyPush(WealthType currency, int NeedCost) {
     SetLabelTxt("txt_PopupTitle", LocalText(shortage.titleText));
     SetLabelTxt("txt_ItemCount", std::to_string(amount));
     SetLabelTxt("txt_info", LocalText(shortage.offerText, amount));
-    SetLabelTxt("txt_ItemCost", PriceOf(*m_pack));
+    SetLabelTxt("txt_ItemCost", PriceLabel(*m_pack));
     UIObjectOnOff("img_PackCostIcon", currency == WealthType::GOLD);
     if (Sprite* icon = GetSpriteImg("img_GoodsItemIcon")) {
         icon->SetSpriteName(m_pack->m_szIconName);

@@ -60,18 +60,11 @@ void UIPopup_Die::Timer() {
 }
 
 void UIPopup_Die::btn_RevivalKey_onClick() {
-    PayAndRevive(CommonData::Instance().gameUserInfo->KEY_RESURRECTION, 1);
+    if (CommonData::Instance().KeyConsume(WealthType::KEY_RESURRECTION, 1)) Success();
 }
 
 void UIPopup_Die::btn_RevivalRuby_onClick() {
-    if (AffordOrOffer(WealthType::RUBY, Cost)) PayAndRevive(CommonData::Instance().gameUserInfo->USER_DIA, Cost);
-}
-
-void UIPopup_Die::PayAndRevive(int& balance, int price) {
-    balance -= price;
-    CommonData::Instance().SaveGoods();
-    CommonData::Instance().SaveSynchronise();
-    Success();
+    if (AffordOrOffer(WealthType::RUBY, Cost) && CommonData::Instance().GoodsConsume(WealthType::RUBY, Cost)) Success();
 }
 
 void UIPopup_Die::Success() {

@@ -26,7 +26,6 @@ private:
     void Timer();
     void btn_RevivalKey_onClick();
     void btn_RevivalRuby_onClick();
-    void PayAndRevive(int& balance, int price);
     void btn_Close_onClick();
 
     float _timer = 0;  ///< Towards the next step.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "Engine/core/Random.h"
 #include "Script/UI/Popup/run/AbilityFace.h"
+#include "Script/framework/WeightedDraw.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/LocalText.h"
 #include "Script/stage/InGameMgr.h"
@@ -21,10 +21,10 @@ int DrawAbility(int groupId) {
     const AbilityGroupTable* group = JTableHelper::GetAbilityGroupTable(groupId);
     if (!group) return 0;
     const auto& rates = group->m_nCharacterGrowRate;
-    std::vector<int> sums(rates.begin(), std::ranges::find_if(rates, [](int rate) { return rate <= 0; }));
-    if (sums.empty()) return group->m_nCharacterGrowIdx[0];
-    std::partial_sum(sums.begin(), sums.end(), sums.begin());
-    return group->m_nCharacterGrowIdx[std::ranges::lower_bound(sums, Random().Range(0, sums.back())) - sums.begin()];
+    const std::span<const int> listed(rates.begin(), std::ranges::find_if(rates, [](int rate) { return rate <= 0; }));
+    if (listed.empty()) return group->m_nCharacterGrowIdx[0];
+    const int total = std::accumulate(listed.begin(), listed.end(), 0);
+    return group->m_nCharacterGrowIdx[*WeightedDraw::Between(0, total - 1).Choose(listed)];
 }
 
 }  // namespace

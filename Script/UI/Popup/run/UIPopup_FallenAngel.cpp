@@ -1,7 +1,7 @@
 #include "Script/UI/Popup/run/UIPopup_FallenAngel.h"
 
-#include "Engine/core/Random.h"
 #include "Script/UI/Popup/run/AbilityFace.h"
+#include "Script/framework/WeightedDraw.h"
 #include "Script/player/LocalText.h"
 #include "Script/tables/rows/EventTables.h"
 
@@ -19,18 +19,18 @@ constexpr int kPartsInPercent = kRateScale / 100;
 int DrawAbility(const FallenAngleTable& bargain) {
     const AngleTable* odds = JTableHelper::GetAngleTable(bargain.m_nAngleIdx);
     if (!odds) return 0;
-    const int band = Random().Range(1, kRateScale + 1) - odds->m_nLevelUpVarurRate;
-    if (band <= 0 || band > odds->m_nAbilityGroupRate) return 0;
+    // The band below the ability's is the level-up's, which the angel does not give.
+    WeightedDraw band = WeightedDraw::Between(1, kRateScale);
+    if (band.Reaches(odds->m_nLevelUpVarurRate) || !band.Reaches(odds->m_nAbilityGroupRate)) return 0;
     const AbilityGroupTable* group = JTableHelper::GetAbilityGroupTable(odds->m_nAbilityGroupIdx);
     if (!group) return 0;
 
-    int roll = Random().Range(0, kRateScale + 1);
-    for (std::size_t entry = 0; entry < group->m_nCharacterGrowIdx.size(); ++entry) {
-        if (group->m_nCharacterGrowIdx[entry] == 0) continue;
-        roll -= group->m_nCharacterGrowRate[entry];
-        if (roll <= 0) return group->m_nCharacterGrowIdx[entry];
-    }
-    return 0;
+    const auto& ids = group->m_nCharacterGrowIdx;
+    const std::optional<std::size_t> entry =
+        WeightedDraw::Between(0, kRateScale).Choose(group->m_nCharacterGrowRate, [&](std::size_t slot) {
+            return ids[slot] != 0;
+        });
+    return entry ? ids[*entry] : 0;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Script/UI/UIPopupBase.h"
-#include "Script/tables/TableEnums.h"
+#include "Script/tables/rows/TableEnums.h"
 
 namespace Engine {
 class Tween;

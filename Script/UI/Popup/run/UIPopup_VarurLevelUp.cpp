@@ -1,10 +1,8 @@
 #include "Script/UI/Popup/run/UIPopup_VarurLevelUp.h"
 
-#include <algorithm>
-
-#include "Engine/core/Random.h"
 #include "Script/UI/UIMgr.h"
-#include "Script/UI/UI_InGame.h"
+#include "Script/UI/hud/UI_InGame.h"
+#include "Script/framework/WeightedDraw.h"
 #include "Script/framework/scenes/SceneMgr.h"
 #include "Script/player/LocalText.h"
 #include "Script/stage/InGameMgr.h"
@@ -29,23 +27,19 @@ int DrawFromDeck() {
 
 /// What the weights leave uncovered goes to the first group.
 int DrawUnitGroup(const SlotGroupTable& reel) {
-    const int roll = Random().Range(0, kRateScale);
-    int sum = 0;
-    for (std::size_t group = 0; group < reel.m_nUnitGroupRate.size(); ++group) {
-        if (reel.m_nUnitGroupRate[group] <= 0) continue;
-        sum += reel.m_nUnitGroupRate[group];
-        if (sum >= roll) return reel.m_nUnitGroupIdx[group];
-    }
-    return reel.m_nUnitGroupIdx[0];
+    const auto& rates = reel.m_nUnitGroupRate;
+    const std::optional<std::size_t> group =
+        WeightedDraw::Between(0, kRateScale - 1).Choose(rates, [&](std::size_t entry) { return rates[entry] > 0; });
+    return reel.m_nUnitGroupIdx[group.value_or(0)];
 }
 
 /// Where the rows give no Varur, one of the deck stands in.
 int DrawFromSlotGroup(int slotGroupId) {
     const SlotGroupTable* reel = JTableHelper::GetSlotGroupTable(slotGroupId);
     const UnitDropGroupTable* group = reel ? JTableHelper::GetUnitDropGroupTable(DrawUnitGroup(*reel)) : nullptr;
-    if (!group || group->m_nUnitIdx[0] == 0) return DrawFromDeck();
-    const auto count = std::ranges::find(group->m_nUnitIdx, 0) - group->m_nUnitIdx.begin();
-    return group->m_nUnitIdx[Random().Range(0, static_cast<int>(count))];
+    const std::optional<int> slot = group ? PickBeforeFirstEmpty(group->m_nUnitIdx) : std::nullopt;
+    if (!slot) return DrawFromDeck();
+    return group->m_nUnitIdx[*slot];
 }
 
 /// The names of the controls of one Varur's card.
