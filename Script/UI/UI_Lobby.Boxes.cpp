@@ -69,10 +69,7 @@ Price PriceOf(const ShopTable& box) {
 /// Takes keys, or else goods. The keys are saved with the results.
 bool PayFor(const BoxKind& box) {
     auto& profile = CommonData::Instance();
-    if (int& keys = *profile.gameUserInfo->Balance(box.key); keys >= box.Keys()) {
-        keys -= box.Keys();
-        return true;
-    }
+    if (profile.KeyConsume(box.key, box.Keys())) return true;
     const Price price = PriceOf(*box.Row());
     return profile.GoodsConsume(price.goods, price.amount);
 }
