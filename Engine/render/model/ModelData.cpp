@@ -9,11 +9,14 @@
 namespace Engine {
 namespace {
 
-constexpr float kTolerances[] = {0.013F, 0.002F};
+/// For each detail, how far a flat piece may stray from a curved surface. In the field a world unit is about 77 of a
+/// 720-pixel-wide screen's pixels, so there it strays by two pixels, which on shapes that small goes unseen.
+constexpr float kTolerances[] = {0.026F, 0.013F, 0.002F};
 /// The magnification at which the field is seen, and the outline's width there.
 constexpr float kFieldMagnification = 0.066F;
 constexpr float kOutlineWidth = 0.027F;
-/// From this many times the field's magnification on, a model is seen from close by.
+/// From these many times the field's magnification on, a model is seen larger, and from close by.
+constexpr float kNearZoom = 1.3F;
 constexpr float kCloseZoom = 1.8F;
 /// Outlines grow with the model, but less than it does.
 constexpr float kOutlineThinning = -0.22F;
@@ -81,8 +84,9 @@ void ModelData::Submit(RenderPass& pass, const Mat4& nodeToWorld, const BoneMatr
     if (whole <= 0 || zoom <= 0) return;
 
     const bool close = zoom > kCloseZoom && !IsScenery();
+    const Detail detail = close ? Detail::Close : zoom > kNearZoom ? Detail::Near : Detail::Field;
     MeshPainter::Item item{
-        .mesh = &GetMesh(close ? Detail::Close : Detail::Field),
+        .mesh = &GetMesh(detail),
         .material = &material,
         .texture = material.mainTexture.empty() ? nullptr : pass.stamps.TextureOf(material.mainTexture),
         .outlineWidth = kOutlineWidth * m_outline * (close ? std::pow(zoom, kOutlineThinning) : 1) / m_scale,

@@ -14,8 +14,9 @@ class RenderPass;
 
 class ModelData {
 public:
-    /// A model has a mesh of few triangles for the field, and a smooth one for when it is seen from close by.
-    enum class Detail { Field, Close };
+    /// A model has a mesh of few triangles for the field, a finer one for when it is seen larger, and a smooth one
+    /// for when it is seen from close by.
+    enum class Detail { Field, Near, Close };
 
     /// How the portrait sees the model. At zoom 1 the whole of it just fits.
     struct Framing {
@@ -53,7 +54,7 @@ private:
     float m_outline = 1;
     float m_shadowRadius = 0;
     bool m_leans = false;
-    mutable std::optional<Mesh> m_meshes[2];
+    mutable std::optional<Mesh> m_meshes[3];
     mutable std::optional<float> m_reach;
 };
 
