@@ -35,6 +35,14 @@ bool CommonData::IsInCurrentDeck(int unitId) const {
                                [unitId](const auto& varur) { return varur && varur->unitId == unitId; });
 }
 
+std::vector<int> CommonData::StoredDeck() {
+    if (const auto stored = ReadRecord<CloudDeckData>(SaveKey::Deck)) {
+        return (*stored).*kStoredDecks.at(std::clamp(stored->curDeckNum, 0, MAX_DECK_COUNT - 1));
+    }
+    const DeckTable* starters = DefaultDeck();
+    return starters ? std::vector<int>(starters->m_nUnitIdx.begin(), starters->m_nUnitIdx.end()) : std::vector<int>();
+}
+
 void CommonData::GrantVarur(int unitId) {
     auto& varur = gameUserInfo->dicInven[unitId];
     if (!varur) varur = std::make_shared<UnitData>(unitId, 1, 0);
