@@ -36,11 +36,14 @@ bool CommonData::IsInCurrentDeck(int unitId) const {
 }
 
 std::vector<int> CommonData::StoredDeck() {
+    std::vector<int> ids;
     if (const auto stored = ReadRecord<CloudDeckData>(SaveKey::Deck)) {
-        return (*stored).*kStoredDecks.at(std::clamp(stored->curDeckNum, 0, MAX_DECK_COUNT - 1));
+        ids = (*stored).*kStoredDecks.at(std::clamp(stored->curDeckNum, 0, MAX_DECK_COUNT - 1));
+    } else if (const DeckTable* starters = DefaultDeck()) {
+        ids.assign(starters->m_nUnitIdx.begin(), starters->m_nUnitIdx.end());
     }
-    const DeckTable* starters = DefaultDeck();
-    return starters ? std::vector<int>(starters->m_nUnitIdx.begin(), starters->m_nUnitIdx.end()) : std::vector<int>();
+    std::erase(ids, 0);
+    return ids;
 }
 
 void CommonData::GrantVarur(int unitId) {

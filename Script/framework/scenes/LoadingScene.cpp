@@ -51,7 +51,7 @@ bool LoadTables(Node* /*root*/) {
 void RequestDeckPortraits() {
     auto& sprites = System<SpriteLibrary>();
     for (const int unitId : CommonData::StoredDeck()) {
-        const UnitBaseTable* row = unitId != 0 ? JTableHelper::GetUnitBaseTable(unitId) : nullptr;
+        const UnitBaseTable* row = JTableHelper::GetUnitBaseTable(unitId);
         const SpriteInfo* portrait = row ? sprites.Find(row->m_szIconResourceName) : nullptr;
         if (portrait) sprites.Request(*portrait, UiSpace::PixelsPerUnit());
     }
