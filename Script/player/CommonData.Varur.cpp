@@ -35,6 +35,17 @@ bool CommonData::IsInCurrentDeck(int unitId) const {
                                [unitId](const auto& varur) { return varur && varur->unitId == unitId; });
 }
 
+std::vector<int> CommonData::StoredDeck() {
+    std::vector<int> ids;
+    if (const auto stored = ReadRecord<CloudDeckData>(SaveKey::Deck)) {
+        ids = (*stored).*kStoredDecks.at(std::clamp(stored->curDeckNum, 0, MAX_DECK_COUNT - 1));
+    } else if (const DeckTable* starters = DefaultDeck()) {
+        ids.assign(starters->m_nUnitIdx.begin(), starters->m_nUnitIdx.end());
+    }
+    std::erase(ids, 0);
+    return ids;
+}
+
 void CommonData::GrantVarur(int unitId) {
     auto& varur = gameUserInfo->dicInven[unitId];
     if (!varur) varur = std::make_shared<UnitData>(unitId, 1, 0);

@@ -159,6 +159,9 @@ public:
     // Varur and decks (CommonData.Varur.cpp)
 
     bool IsInCurrentDeck(int unitId) const;
+    /// The Varur ids of the deck that the lobby will open on, read from the save before the player's data is loaded:
+    /// the current stored deck, or the starting one. Only a guess until then; it changes nothing.
+    static std::vector<int> StoredDeck();
 
     int CURR_DECK_NUM = 0;
 

@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "Engine/core/System.h"
 #include "Engine/scene/Runtime.h"
+#include "Engine/ui/UiSpace.h"
+#include "Engine/ui/draw/SpriteLibrary.h"
 #include "Script/UI/Popup/UIPopup_OneButton.h"
 #include "Script/UI/Popup/UIPopup_TwoButton.h"
 #include "Script/UI/UIMgr.h"
@@ -18,6 +21,8 @@
 #include "Script/stage/InGameMgr.h"
 #include "Script/stage/WorldMgr.h"
 #include "Script/tables/JDataTableMgr.h"
+#include "Script/tables/JTableHelper.h"
+#include "Script/tables/rows/UnitTables.h"
 #include "Script/units/PlayerMgr.h"
 #include "Script/units/entity/EntityMgr.h"
 #include "Services/Version.h"
@@ -41,6 +46,24 @@ bool LoadTables(Node* /*root*/) {
     return true;
 }
 
+/// The lobby opens on the deck. Its portraits are drawn with the gauge's last frame, so that the graphics driver
+/// compiles the model shaders there and not on the player's tap.
+void RequestDeckPortraits() {
+    auto& sprites = System<SpriteLibrary>();
+    for (const int unitId : CommonData::StoredDeck()) {
+        const UnitBaseTable* row = JTableHelper::GetUnitBaseTable(unitId);
+        const SpriteInfo* portrait = row ? sprites.Find(row->m_szIconResourceName) : nullptr;
+        if (portrait) sprites.Request(*portrait, UiSpace::PixelsPerUnit());
+    }
+}
+
+/// The profile's settings, and then the portraits, which need the tables.
+bool InitializeCommonData(Node* root) {
+    if (!ManagerStep::Initialize<CommonData>(root)) return false;
+    RequestDeckPortraits();
+    return true;
+}
+
 constexpr std::array<ManagerStep, 7> kSteps{{
     {ManagerStep::Initialize<InGameMgr>, "WorldMgr Init success", "GameApp Awake() - WorldMgr Init fail!!",
      Log::Level::Error},
@@ -49,7 +72,7 @@ constexpr std::array<ManagerStep, 7> kSteps{{
     {LoadTables, "Table AllLoad Success!!", ""},
     {ManagerStep::Initialize<PlayerMgr>, "PlayerMgr Init Success!!", "GameApp Awake() - PlayerMgr Init fail!"},
     {ManagerStep::Initialize<CameraMgr>, "CameraMgr Init Success!!", "GameApp Awake() - CameraMgr Init fail!"},
-    {ManagerStep::Initialize<CommonData>, "CommonData Init Success!!", "GameApp Awake() - CommonData Init fail!"},
+    {InitializeCommonData, "CommonData Init Success!!", "GameApp Awake() - CommonData Init fail!"},
 }};
 
 /// Nothing, once the player has been told, when the game cannot go on.

@@ -143,6 +143,21 @@ TEST_F(SavedRecords, ValuesOutOfRangeAreBroughtIntoIt) {
     }
 }
 
+TEST_F(SavedRecords, TheStoredDeckIsTheCurrentOneOrTheStartingOne) {
+    struct Case {
+        std::string stored;
+        std::vector<int> deck;
+    };
+    for (const Case& c :
+         {Case{R"({"curDeckNum":1,"dec0":[11],"dec1":[13,12],"dec2":[]})", {13, 12}},
+          Case{R"({"curDeckNum":7,"dec0":[11],"dec1":[],"dec2":[14]})", {14}}, Case{"", {11, 12, 13, 14, 15}}}) {
+        SCOPED_TRACE(c.stored);
+        Profile().Reset();
+        Store("DECK_DATA", c.stored);
+        EXPECT_EQ(CommonData::StoredDeck(), c.deck);
+    }
+}
+
 TEST_F(SavedRecords, OnlyTheSmallBoxesHaveAFreeTime) {
     const double moment = static_cast<double>(Time::WallTicks()) / Time::kTicksPerSecond + 86400;
     Profile().SaveFreeGachaTime(GACHA_BOX::PLATINUM_BOX, moment);
