@@ -1,5 +1,8 @@
 #include "Engine/ui/UiCamera.h"
 
+#include <optional>
+#include <vector>
+
 #include "Engine/core/Signal.h"
 #include "Engine/core/System.h"
 #include "Engine/render/Drawable.h"
@@ -26,25 +29,35 @@ struct MainCamera {
     Ref<UiCamera> camera;
 };
 
-/// Places the canvas for the widget, unless nothing of it would show.
-bool Place(const Widget& widget, const DrawOrder::Context& context, Canvas& canvas) {
-    if (context.tint.a < kLeastAlpha) return false;
+/// Where each item of a draw order is painted: empty for a drawable, and for a widget of which nothing would show.
+using Placements = std::vector<std::optional<Affine>>;
+
+std::optional<Affine> PlacementOf(const Widget& widget, const DrawOrder::Context& context) {
+    if (context.tint.a < kLeastAlpha) return std::nullopt;
     const Affine toWorld = context.pose * Affine::Of(widget.GetNode().WorldMatrix());
     const Rect area = widget.Area();
-    if (widget.color.a < kLeastAlpha || area.IsEmpty() || toWorld.Scale() == Vec2(0)) return false;
-    if (!toWorld.Bounds(area.Grown(Vec2(kOverhang))).Overlaps(context.clip)) return false;
-    canvas.Place(toWorld, context.tint, context.clip);
-    return true;
+    if (widget.color.a < kLeastAlpha || area.IsEmpty() || toWorld.Scale() == Vec2(0)) return std::nullopt;
+    if (!toWorld.Bounds(area.Grown(Vec2(kOverhang))).Overlaps(context.clip)) return std::nullopt;
+    return toWorld;
 }
 
-/// What the frame shows for the first time is loaded before painting begins, so that it loads side by side.
-void Prepare(const DrawOrder& order, Canvas& canvas) {
-    for (const auto& [component, context] : order.Items()) {
+/// Places every widget once, and loads what the frame shows for the first time before painting begins, so that it
+/// loads side by side.
+Placements Prepare(const DrawOrder& order, Canvas& canvas) {
+    const auto& items = order.Items();
+    Placements placements(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& [component, context] = items[i];
         const auto* widget = dynamic_cast<const Widget*>(component);
-        if (widget && Place(*widget, context, canvas)) widget->Prepare(canvas);
+        if (!widget) continue;
+        placements[i] = PlacementOf(*widget, context);
+        if (!placements[i]) continue;
+        canvas.Place(*placements[i], context.tint, context.clip);
+        widget->Prepare(canvas);
     }
     System<SpriteLibrary>().LoadRequested();
     System<TextureCache>().LoadRequested();
+    return placements;
 }
 
 }  // namespace
@@ -93,11 +106,15 @@ void UiCamera::Draw() {
     System<Atlas>().Trim();
     Canvas& canvas = System<Canvas>();
     const DrawOrder order(GetNode());
-    Prepare(order, canvas);
-    for (const auto& [component, context] : order.Items()) {
+    const Placements placements = Prepare(order, canvas);
+    const auto& items = order.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& [component, context] = items[i];
         if (context.tint.a < kLeastAlpha) continue;
         if (const auto* widget = dynamic_cast<const Widget*>(component)) {
-            if (Place(*widget, context, canvas)) widget->Paint(canvas);
+            if (!placements[i]) continue;
+            canvas.Place(*placements[i], context.tint, context.clip);
+            widget->Paint(canvas);
         } else if (auto* drawable = dynamic_cast<Drawable*>(component)) {
             canvas.Draw(*drawable, context.pose, context.tint.a, context.clip);
         }
